@@ -102,25 +102,45 @@ void AppendField(std::string &out, char separator, std::string_view value) {
     out.push_back('"');
 }
 
-// The index of the column `named` (a header, or a number from 1), or none.
-std::optional<std::size_t> ColumnNamed(const Record &header, std::string_view named) {
-    if (!named.empty() &&
-        std::all_of(named.begin(), named.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        const std::size_t number = named.size() > 6 ? 0 : std::stoul(std::string(named));
-        return number >= 1 ? std::optional(number - 1) : std::nullopt;
-    }
-    for (std::size_t i = 0; i < header.fields.size(); ++i)
-        if (header.fields[i].value == named)
-            return i;
-    return std::nullopt;
-}
-
 // A cell's text as one line for the reader: a clause broken across lines in its cell is one.
 std::string OneLine(std::string_view cell) {
     std::string line(cell);
     std::replace_if(
         line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
     return line;
+}
+
+// The index of the column `named` (a header, or a number from 1), or none; `ambiguity` says
+// why where the name fits two columns: a header written as a number that names another column
+// by its place, or a header written twice.
+std::optional<std::size_t> ColumnNamed(const Record &header, std::string_view named,
+                                       std::string &ambiguity) {
+    std::vector<std::size_t> headed;
+    for (std::size_t i = 0; i < header.fields.size(); ++i)
+        if (header.fields[i].value == named)
+            headed.push_back(i);
+    std::optional<std::size_t> numbered;
+    if (!named.empty() &&
+        std::all_of(named.begin(), named.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        const std::size_t number = named.size() > 6 ? 0 : std::stoul(std::string(named));
+        if (number >= 1)
+            numbered = number - 1;
+    }
+    const std::string quoted = "«" + OneLine(named) + "»";
+    if (headed.size() > 1) {
+        ambiguity = quoted + " è l'intestazione delle colonne " + std::to_string(headed[0] + 1) +
+                    " e " + std::to_string(headed[1] + 1) + ": si indichi il numero di una";
+        return std::nullopt;
+    }
+    if (numbered && !headed.empty() && headed.front() != *numbered &&
+        *numbered < header.fields.size()) {
+        const std::string other = std::to_string(headed.front() + 1);
+        ambiguity = quoted + " è il numero della colonna " + std::string(named) + " («" +
+                    OneLine(header.fields[*numbered].value) + "») e l'intestazione della colonna " +
+                    other + ", che si indica anche col numero " + other;
+        return std::nullopt;
+    }
+    return headed.empty() ? numbered : headed.front();
 }
 
 // The five cells added to a row: the answer, the ISO dates, the explanation, the warnings.
@@ -180,7 +200,12 @@ SpreadsheetRun ConvertSpreadsheet(std::string_view text, const SpreadsheetOption
                     std::to_string(open->unclosed) + " non finisce prima della fine del file";
         return run;
     }
-    std::optional<std::size_t> column = ColumnNamed(records.front(), options.column);
+    std::string ambiguity;
+    std::optional<std::size_t> column = ColumnNamed(records.front(), options.column, ambiguity);
+    if (!ambiguity.empty()) {
+        run.error = "colonna ambigua: " + ambiguity;
+        return run;
+    }
     // (a number past every row's last cell names no column: each answer would be empty, and
     // the run a success)
     if (column && std::none_of(records.begin(), records.end(), [&column](const Record &record) {
@@ -197,6 +222,11 @@ SpreadsheetRun ConvertSpreadsheet(std::string_view text, const SpreadsheetOption
     for (std::size_t r = 0; r < records.size(); ++r) {
         const Record &record = records[r];
         run.out.append(record.text);
+        // A blank line stays blank: it holds no date, and no program reads cells into it.
+        if (r > 0 && record.text.empty()) {
+            run.out.append(record.lineEnd);
+            continue;
+        }
         if (r == 0) {
             for (const char *header : {"Data", "ISO", "Giuliano", "Spiegazione", "Avvisi"})
                 AppendField(run.out, separator, header);

@@ -7,6 +7,7 @@
 
 #include <expat.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -19,28 +20,51 @@ struct DateElement {
     std::size_t tagBegin = 0, tagLength = 0;
     unsigned long line = 0;
     std::string text;
-    std::string when; // the attribute already there
+    std::string when, custom, method; // the attributes already there
     bool hasWhen = false, hasCustom = false;
+    // Why the date is left as it is before it is read: it stands inside another date, or an
+    // entity of the document type writes it (its start tag is in no place of the file).
+    std::string_view leftAlone;
 };
 
 struct Walk {
     XML_Parser parser = nullptr;
+    std::string_view document;
     int depth = 0; // inside a <date>: its depth, counting it
     DateElement current;
     std::vector<DateElement> dates;
 };
 
-// "lb", "tei:lb": the element's name without its prefix.
+// Expat gives a name in a namespace as the namespace, this byte and the local name: a byte no
+// XML document can hold.
+constexpr char NamespaceEnd = '\x01';
+constexpr std::string_view TeiDate = "http://www.tei-c.org/ns/1.0\x01"
+                                     "date";
+
+// "lb" for <lb/> and <tei:lb/>: the element's name without its namespace.
 std::string_view LocalName(const XML_Char *name) {
     const std::string_view whole(name);
-    const std::size_t colon = whole.rfind(':');
-    return colon == std::string_view::npos ? whole : whole.substr(colon + 1);
+    const std::size_t end = whole.rfind(NamespaceEnd);
+    return end == std::string_view::npos ? whole : whole.substr(end + 1);
+}
+
+// TEI's own date, in TEI's namespace or in none: an element of another vocabulary named
+// "date" (x:date, or a date under another default namespace) is left as it is.
+bool IsTeiDate(const XML_Char *name) {
+    const std::string_view whole(name);
+    return whole == "date" || whole == TeiDate;
 }
 
 void XMLCALL Start(void *data, const XML_Char *name, const XML_Char **attributes) {
     auto &walk = *static_cast<Walk *>(data);
     if (walk.depth > 0) {
         ++walk.depth;
+        if (IsTeiDate(name)) { // its words are the outer date's
+            DateElement inner;
+            inner.line = XML_GetCurrentLineNumber(walk.parser);
+            inner.leftAlone = "<date> dentro un'altra <date>, letto con quella: lasciato com'è";
+            walk.dates.push_back(std::move(inner));
+        }
         // a line, page or column breaking within the date breaks its words, unless the edition
         // says the word goes on (break="no"): "a. d. X<lb/>IV Kal." is X and IV
         const std::string_view element = LocalName(name);
@@ -54,24 +78,35 @@ void XMLCALL Start(void *data, const XML_Char *name, const XML_Char **attributes
         }
         return;
     }
-    // (TEI's own, with no prefix or its usual one: an element of another vocabulary named
-    // "date", x:date, is left as it is)
-    if (const std::string_view whole(name); whole != "date" && whole != "tei:date")
+    if (!IsTeiDate(name))
         return;
     walk.depth = 1;
     walk.current = DateElement{};
     walk.current.tagBegin = static_cast<std::size_t>(XML_GetCurrentByteIndex(walk.parser));
     walk.current.tagLength = static_cast<std::size_t>(XML_GetCurrentByteCount(walk.parser));
     walk.current.line = XML_GetCurrentLineNumber(walk.parser);
+    const std::string_view tag = walk.document.substr(
+        std::min(walk.current.tagBegin, walk.document.size()), walk.current.tagLength);
+    if (!tag.starts_with('<') || !tag.ends_with('>'))
+        walk.current.leftAlone = "data scritta da un'entità del documento: lasciata com'è";
     for (const XML_Char **a = attributes; *a; a += 2) {
         const std::string_view attribute(a[0]);
         if (attribute == "when") {
             walk.current.hasWhen = true;
             walk.current.when = a[1];
+        } else if (attribute == "when-custom") {
+            walk.current.custom = a[1];
+        } else if (attribute == "datingMethod") {
+            walk.current.method = a[1];
         }
         walk.current.hasCustom =
             walk.current.hasCustom || attribute == "when-custom" || attribute == "datingMethod";
     }
+}
+
+// Whether a date the edition already gives (1524, 1524-12, 1524-12-14) is the day `iso`.
+bool Agrees(std::string_view given, std::string_view iso) {
+    return given == iso || (iso.starts_with(given) && iso.substr(given.size()).starts_with('-'));
 }
 
 void XMLCALL End(void *data, const XML_Char *) {
@@ -116,8 +151,9 @@ EditionRun DateTeiEdition(std::string_view document, const LineOptions &options)
     }
     Walk walk;
     const std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser(
-        XML_ParserCreate(nullptr), XML_ParserFree);
+        XML_ParserCreateNS(nullptr, NamespaceEnd), XML_ParserFree);
     walk.parser = parser.get();
+    walk.document = document;
     XML_SetUserData(walk.parser, &walk);
     XML_SetElementHandler(walk.parser, Start, End);
     XML_SetCharacterDataHandler(walk.parser, Text);
@@ -132,17 +168,18 @@ EditionRun DateTeiEdition(std::string_view document, const LineOptions &options)
     explained.explain = true;
     const auto warn = [&run](const DateElement &date, std::string_view words,
                              std::string_view text) {
-        run.warnings.append("riga ")
-            .append(std::to_string(date.line))
-            .append(": avviso: ")
-            .append(Quoted(words))
-            .append(": ")
-            .append(text)
-            .append("\n");
+        run.warnings.append("riga ").append(std::to_string(date.line)).append(": avviso: ");
+        if (!words.empty())
+            run.warnings.append(Quoted(words)).append(": ");
+        run.warnings.append(text).append("\n");
     };
     std::size_t copied = 0;
     for (const DateElement &date : walk.dates) {
         const std::string words = SpacedWords(date.text);
+        if (!date.leftAlone.empty()) {
+            warn(date, words, date.leftAlone);
+            continue;
+        }
         if (words.empty())
             continue;
         const DatedAnswer answer = LatinToModernDated(words, explained);
@@ -161,12 +198,20 @@ EditionRun DateTeiEdition(std::string_view document, const LineOptions &options)
         }
         if (date.hasWhen) {
             // An editor's when may give the year or the month alone: 1524, 1524-12.
-            const bool agrees = date.when == iso.gregorian ||
-                                std::string_view(iso.gregorian).starts_with(date.when + "-");
-            if (!agrees)
+            if (!Agrees(date.when, iso.gregorian))
                 warn(date, words,
                      "when=\"" + date.when + "\", ma la data è il " + answer.text + ", when=\"" +
                          iso.gregorian + "\"");
+            continue;
+        }
+        // A Julian day the editor gives is checked as a when is: a when added beside one that
+        // disagrees would give the element two days.
+        const std::string &julian = iso.julian.empty() ? iso.gregorian : iso.julian;
+        if (!date.custom.empty() && (date.method.empty() || date.method == "#julian") &&
+            !Agrees(date.custom, julian)) {
+            warn(date, words,
+                 "when-custom=\"" + date.custom + "\", ma la data è il " + answer.text +
+                     ", when-custom=\"" + julian + "\": lasciata com'è");
             continue;
         }
         std::string attributes = " when=\"" + iso.gregorian + "\"";

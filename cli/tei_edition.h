@@ -3,8 +3,9 @@
 // day was reckoned in the Julian calendar also `when-custom` with the Julian day and
 // `datingMethod="#julian"`, as the EpiDoc guidelines do. Nothing else in the file changes, byte
 // for byte: expat reports where each start tag stands, and the attributes are written into
-// that tag alone. A <date> that already has `when` is checked; one that cannot be read, or
-// names no year, is left as it was; each with a warning naming its line.
+// that tag alone. A <date> that already has `when` or `when-custom` is checked; one that cannot
+// be read, or names no year, or stands inside another, or that an entity writes (its tag is in
+// no place of the file), is left as it was; each with a warning naming its line.
 #pragma once
 
 #include "writing/answers.h"

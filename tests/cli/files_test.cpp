@@ -73,6 +73,9 @@ TEST(Spreadsheet, KeepsEachRowsAnswersUnderTheirHeaders) {
                            Ides + ";nota;;extra;15 Marzo 44 a.C.;-0043-03-13;-0043-03-15;;\n");
     EXPECT_EQ(run.err, "tempidex: riga 3: avviso: la riga ha 5 celle e l'intestazione 3: le "
                        "colonne aggiunte seguono l'ultima cella\n");
+    // A blank line, or the blank line a line end converted twice leaves, stays blank.
+    EXPECT_EQ(Tempidex({"-c", "--csv=1", "-"}, "d\n\nKal. Ian.\r\r\n\n").out,
+              "d,Data,ISO,Giuliano,Spiegazione,Avvisi\n\nKal. Ian.,01 Gennaio,,,,\r\r\n\n");
 }
 
 // Excel's Windows-1252 comes back as UTF-8 with a byte-order mark, which Excel reads with its
@@ -125,6 +128,20 @@ TEST(Spreadsheet, RefusesWhatItCannotConvertAndWritesNothing) {
                             "non finisce prima della fine del file\n");
     EXPECT_EQ(unclosed.out, "");
     EXPECT_EQ(unclosed.status, 2);
+    // A name that fits two columns: a header written as a number that is another column's
+    // place, a header written twice. Either choice would convert a column not meant.
+    for (const auto &[named, complaint] : std::vector<std::pair<std::string, std::string>>{
+             {"1", "«1» è il numero della colonna 1 («n») e l'intestazione della colonna 2, che "
+                   "si indica anche col numero 2"},
+             {"d", "«d» è l'intestazione delle colonne 3 e 4: si indichi il numero di una"}}) {
+        const Outcome run =
+            Tempidex({"-c", "--csv=" + named, "-"}, "n,1,d,d\nKal. Mai. 1400,Id. Mar. 1500,x,y\n");
+        EXPECT_EQ(run.err, "tempidex: -: colonna ambigua: " + complaint + "\n");
+        EXPECT_EQ(run.status, 2);
+    }
+    // (a number past the last column is the header it is)
+    EXPECT_EQ(Tempidex({"-c", "--csv=5", "-"}, "5,x\nKal. Ian.,a\n").out,
+              "5,x,Data,ISO,Giuliano,Spiegazione,Avvisi\nKal. Ian.,a,01 Gennaio,,,,\n");
 }
 
 // The attributes each readable date gets, and nothing else: with them taken out again, the
@@ -141,9 +158,38 @@ TEST(TeiEdition, ReadsALineBreakAsTheEndOfAWord) {
               "when-custom=\"1400-05-01\" datingMethod=\"#julian\">Kal. Mai<lb "
               "break=\"no\"/>i 1400</date></p></TEI>\n");
     EXPECT_NE(run.err.find("«a. d. X IV Kal. Mai. 1400»: non letta"), std::string::npos) << run.err;
-    // and another vocabulary's "date" is none of TEI's
-    const std::string foreign = "<TEI xmlns:x=\"urn:x\"><x:date>Kal. Mai. 1400</x:date></TEI>\n";
+    // and another vocabulary's "date" is none of TEI's, with its prefix or by its default
+    const std::string foreign = "<TEI xmlns=\"http://www.tei-c.org/ns/1.0\" xmlns:x=\"urn:x\">"
+                                "<x:date>Kal. Mai. 1400</x:date><note xmlns=\"urn:y\"><date>Kal. "
+                                "Mai. 1400</date></note></TEI>\n";
     EXPECT_EQ(Tempidex({"--convert", "--tei", "-"}, foreign).out, foreign);
+}
+
+// Dates the file does not write where they are read, or that another date holds, or whose
+// Julian day the editor gave otherwise: each is left as it is, and said. Attributes written
+// into an entity's reference would make the file no XML; a when beside a when-custom that
+// disagrees would give the element two days.
+TEST(TeiEdition, LeavesAloneWhatItCannotDateInPlace) {
+    for (const auto &[edition, warning] : std::vector<std::pair<std::string, std::string>>{
+             {"<!DOCTYPE TEI [<!ENTITY d \"<date>Kal. Mai. "
+              "1400</date>\">]>\n<TEI><p>&d;</p></TEI>\n",
+              "riga 2: avviso: «Kal. Mai. 1400»: data scritta da un'entità del documento"},
+             {"<TEI><date><date>Kal. Mai. 1400</date></date></TEI>\n",
+              "riga 1: avviso: <date> dentro un'altra <date>, letto con quella: lasciato com'è"},
+             {"<TEI><date when-custom=\"1400-05-02\">Kal. Mai. 1400</date></TEI>\n",
+              "riga 1: avviso: «Kal. Mai. 1400»: when-custom=\"1400-05-02\", ma la data è il 01 "
+              "Maggio 1400, when-custom=\"1400-05-01\": lasciata com'è"}}) {
+        const Outcome run = Tempidex({"--convert", "--tei", "-"}, edition);
+        EXPECT_NE(run.err.find("tempidex: " + warning), std::string::npos) << run.err;
+        if (edition.find("<date><date>") == std::string::npos) {
+            EXPECT_EQ(run.out, edition);
+        }
+    }
+    // the outer of two dates is read with the inner's words
+    EXPECT_EQ(
+        Tempidex({"-c", "--tei", "-"}, "<TEI><date><date>Kal. Mai. 1400</date></date></TEI>").out,
+        "<TEI><date when=\"1400-05-10\" when-custom=\"1400-05-01\" datingMethod=\"#julian\">"
+        "<date>Kal. Mai. 1400</date></date></TEI>");
 }
 
 TEST(TeiEdition, GivesDatesTheirAttributesAndChangesNothingElse) {
