@@ -262,6 +262,10 @@ std::string HelpText() {
            "errore, 2 per un uso errato o un errore di lettura o scrittura.\n";
 }
 
+void SayWriteFailed(std::FILE *err) {
+    Say(err, "tempidex: scrittura dei risultati non riuscita\n");
+}
+
 // A run over a whole file: its result on standard output, its warnings (each "riga N: avviso:
 // ...") on standard error; or, where it cannot be converted, an error and nothing else.
 template <typename Run>
@@ -279,7 +283,7 @@ int Finish(const Run &run, const std::string &name, std::FILE *out, std::FILE *e
     if (!warnings.empty())
         Say(err, warnings);
     if (!written) {
-        Say(err, "tempidex: scrittura dei risultati non riuscita\n");
+        SayWriteFailed(err);
         return Trouble;
     }
     return run.someFailed ? SomeFailed : AllConverted;
@@ -317,7 +321,7 @@ int DateEdition(const std::string &name, const LineOptions &options, std::FILE *
 // --calendar YEAR [MONTH]: the year's table, or the month day by day.
 template <typename Usage>
 int PerpetualCalendar(const std::vector<std::string> &arguments, bool julian, std::FILE *out,
-                      const Usage &usage) {
+                      std::FILE *err, const Usage &usage) {
     const auto number = [](const std::string &text, int least, int most) {
         if (text.empty() || text.size() > 4 ||
             text.find_first_not_of("0123456789") != std::string::npos)
@@ -334,10 +338,11 @@ int PerpetualCalendar(const std::vector<std::string> &arguments, bool julian, st
     if (arguments.size() == 2 && month == 0)
         return usage("mese non valido per --calendar: " + arguments[1] + " (da 1 a 12)");
     const Reckoning reckoning = julian ? Reckoning::Julian : Reckoning::Historical;
-    return Say(out, month > 0 ? MonthCalendarText(year, month, reckoning)
-                              : YearCalendarText(year, reckoning))
-               ? AllConverted
-               : Trouble;
+    if (Say(out, month > 0 ? MonthCalendarText(year, month, reckoning)
+                           : YearCalendarText(year, reckoning)))
+        return AllConverted;
+    SayWriteFailed(err);
+    return Trouble;
 }
 
 } // namespace
@@ -362,7 +367,7 @@ int RunCommandLine(std::span<const std::string> given, std::FILE *in, std::FILE 
                    ? AllConverted
                    : Trouble;
     if (isSet("calendar"))
-        return PerpetualCalendar(parsed.dates, isSet("julian"), out, usage);
+        return PerpetualCalendar(parsed.dates, isSet("julian"), out, err, usage);
     const bool convert = isSet("convert");
     const bool toLatin = isSet("to-latin");
     if (convert == toLatin)

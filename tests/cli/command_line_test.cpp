@@ -374,14 +374,16 @@ TEST(Input, ATerminalIsAnsweredLineByLine) {
 
 // A full disk: the answers are lost, and the status says so.
 TEST(Output, AFailedWriteIsReported) {
-    std::FILE *in = std::tmpfile(), *full = std::fopen("/dev/full", "w"), *err = std::tmpfile();
-    ASSERT_TRUE(full);
-    const int status =
-        tempidex::RunCommandLine(Arguments{"tempidex", "-c", "Kal. Ian."}, in, full, err);
-    std::fclose(in);
-    std::fclose(full);
-    EXPECT_EQ(status, 2);
-    EXPECT_EQ(ReadAll(err), "tempidex: scrittura dei risultati non riuscita\n");
+    for (const Arguments &arguments :
+         {Arguments{"tempidex", "-c", "Kal. Ian."}, Arguments{"tempidex", "--calendar", "1582"}}) {
+        std::FILE *in = std::tmpfile(), *full = std::fopen("/dev/full", "w"), *err = std::tmpfile();
+        ASSERT_TRUE(full);
+        const int status = tempidex::RunCommandLine(arguments, in, full, err);
+        std::fclose(in);
+        std::fclose(full);
+        EXPECT_EQ(status, 2);
+        EXPECT_EQ(ReadAll(err), "tempidex: scrittura dei risultati non riuscita\n") << arguments[1];
+    }
 }
 
 // A line of 200 MB without a newline is answered without being held whole.
