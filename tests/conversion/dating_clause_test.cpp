@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -1961,6 +1963,45 @@ TEST(DatingClause, AnOrdinalReadFromAMisspeltWordIsWarned) {
     EXPECT_NE(LatinToModern("anno domini millesimo trecentesimo octano XV Kal. Iun.", {})
                   .warnings.find("«octano»"),
               std::string::npos);
+}
+
+// "et" within a year in words joins its parts: the words after it are the year's, read or
+// refused, and the year never ends before them ("septuagesimo et secondo" is no 1470).
+TEST(DatingClause, AYearsCountGoesOnPastEt) {
+    for (const auto &[last, year] :
+         std::vector<std::pair<std::string, std::string>>{{"secundo", "1472"},
+                                                          {"secondo", "1472"},
+                                                          {"terzo", "1473"},
+                                                          {"ottavo", "1478"},
+                                                          {"undequinquagesimo", ""},
+                                                          {"duodetricesimo", ""}}) {
+        const tempidex::Answer answer =
+            LatinToModern("anno domini millesimo quadringentesimo septuagesimo et " + last +
+                              ", die XV mensis maii",
+                          {});
+        EXPECT_EQ(answer.text, year.empty() ? "ERRORE - Anno non corretto" : "15 Maggio " + year)
+            << last;
+    }
+    EXPECT_EQ(
+        LatinToModern("anno domini millesimo et quatercentesimo, die XV mensis maii", {}).text,
+        "ERRORE - Anno non corretto");
+    // A day in words with "et" between its ten and its unit, either way round.
+    EXPECT_EQ(LatinToModern("die vigesimo et septimo mensis marcii", {}).text, "27 Marzo");
+    EXPECT_EQ(LatinToModern("die decimo et septimo mensis marcii", {}).text, "17 Marzo");
+}
+
+// "dicto anno", "eodem anno": the year said before. The count after it is the day's, or is
+// read both ways and refused, never the year of a reign that leaves the day its unit.
+TEST(DatingClause, TheYearSaidBeforeLeavesTheDayWhole) {
+    for (const std::string clause : {"dicto anno, vicesimo quarto die mensis septembris",
+                                     "dicto anno vicesimo quarto die mensis septembris",
+                                     "dicto anno domini, vicesimo quarto die mensis septembris",
+                                     "prefato anno tertio decimo die mensis septembris",
+                                     "eodem anno vigesimo et quarto die mensis septembris"}) {
+        const std::string text = LatinToModern(clause, {}).text;
+        EXPECT_TRUE(text == "24 Settembre" || text == "13 Settembre" || text.starts_with("ERRORE"))
+            << clause << ": " << text;
+    }
 }
 
 LineOptions InStyle(tempidex::YearStyle style) {

@@ -41,13 +41,19 @@ int CompoundAt(const Words &words, std::size_t i) {
     return first > 0 && second > 0 ? CompoundDays(first, second) : 0;
 }
 
-// "primo et vicesimo": a unit and a ten with "et" between, from word i.
+// "primo et vicesimo", "vicesimo et primo": a unit and a ten with "et" between, in either
+// order, from word i.
 int UnitAndTenAt(const Words &words, std::size_t i) {
     if (i + 2 >= words.size() || words[i + 1].pause || words[i + 2].pause ||
         !words.is(i + 1, Kind::Et))
         return 0;
-    const int unit = words.ordinalOf(i), ten = words.ordinalOf(i + 2);
-    return unit >= 1 && unit <= 9 && (ten == 20 || (ten == 30 && unit == 1)) ? ten + unit : 0;
+    const auto sum = [](int unit, int ten) {
+        return unit >= 1 && unit <= 9 && (ten == 10 || ten == 20 || (ten == 30 && unit == 1))
+                   ? ten + unit
+                   : 0;
+    };
+    const int first = words.ordinalOf(i), second = words.ordinalOf(i + 2);
+    return first < 10 ? sum(first, second) : sum(second, first);
 }
 
 // The largest power of ten that divides a number: a year's next part must stay below it, so

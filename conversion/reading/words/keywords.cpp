@@ -117,6 +117,9 @@ constexpr auto Keywords = std::to_array<Keyword>({
     {"datum", Kind::Given},
     {"dei", Kind::Formula, Unmarked}, // anno ab incarnatione filii Dei
     {"diae", Kind::Die},
+    {"dicta", Kind::AsAbove}, // dicto anno, anno dicto: the year said before
+    {"dictis", Kind::AsAbove},
+    {"dicto", Kind::AsAbove},
     {"die", Kind::Die},
     {"diei", Kind::Diei},
     {"diem", Kind::Diem},
@@ -350,12 +353,18 @@ constexpr auto Keywords = std::to_array<Keyword>({
     {"praedicta", Kind::AsAbove},
     {"praedictis", Kind::AsAbove}, // anno et pontificatu praedictis
     {"praedicto", Kind::AsAbove},
+    {"praefata", Kind::AsAbove},
+    {"praefatis", Kind::AsAbove},
+    {"praefato", Kind::AsAbove},
     {"praelaturae", Kind::Reign},
     {"praesulatus", Kind::Reign},
     {"predicta", Kind::AsAbove},
     {"predictis", Kind::AsAbove},
     {"predicto", Kind::AsAbove},
     {"predie", Kind::Pridie},
+    {"prefata", Kind::AsAbove},
+    {"prefatis", Kind::AsAbove},
+    {"prefato", Kind::AsAbove},
     {"prefesto", Kind::Church}, // profesto: the eve
     {"prelaturae", Kind::Reign},
     {"prelature", Kind::Reign}, // prelature nostre anno V: a prelate's years

@@ -205,6 +205,7 @@ inline constexpr auto Ordinals = std::to_array<Ordinal>({
     {"secund", 2},
     {"terti", 3},
     {"terci", 3}, // as medieval scribes spell it
+    {"terz", 3},  // and Italian notaries: millesimo quadringentesimo et terzo
     {"quart", 4},
     {"quint", 5},
     {"sext", 6},

@@ -94,9 +94,12 @@ bool Words::readOrdinalNoTableKnows(std::size_t i) {
     // the words a number follows: anno qninto, indictione tercia; the ordinal mark of the number
     // before, written as a word (ccc. o nono); a named day and its month, where the count
     // follows them (kalendas nouembris nono)
+    // (and "et" after a number, within a year's count in words: "septuagesimo et secondo"; read
+    // as a word, the year would end before it)
     const auto before = [&](std::size_t j) {
         return is(j, Kind::Anno) || is(j, Kind::Indiction) || is(j, Kind::Feria) ||
                is(j, Kind::Hour) || is(j, Kind::Reign) || is(j, Kind::Die) ||
+               (j >= 1 && is(j, Kind::Et) && !m_tokens[j].pause && numberAt(j - 1)) ||
                (j >= 1 && m_tokens[j].text == "o" && !m_tokens[j].pause && numberAt(j - 1)) ||
                (j >= 1 && monthOf(j) != 0 && !m_tokens[j].pause && is(j - 1, Kind::Reference));
     };
