@@ -1990,6 +1990,17 @@ TEST(DatingClause, AYearsCountGoesOnPastEt) {
     EXPECT_EQ(LatinToModern("die decimo et septimo mensis marcii", {}).text, "17 Marzo");
 }
 
+// An ordinal after a year's tens, before "mensis", may be the year's units with the day left
+// blank, or the day: refused. A day's feminine, or a stop after the year, says which.
+TEST(DatingClause, AYearsLastOrdinalBeforeMensisIsNoDayAlone) {
+    EXPECT_EQ(LatinToModern("anno domini millesimo quadringentesimo vicesimo mensis Maii", {}).text,
+              "ERRORE - Data non corretta");
+    EXPECT_EQ(LatinToModern("anno domini MCCCXL quinto mensis Maii", {}).text,
+              "ERRORE - Data non corretta");
+    EXPECT_EQ(LatinToModern("anno domini MCCCXLV quinto mensis Maii", {}).text, "05 Maggio 1345");
+    EXPECT_EQ(LatinToModern("anno domini MCCCXL quinta mensis Maii", {}).text, "05 Maggio 1340");
+}
+
 // "dicto anno", "eodem anno": the year said before. The count after it is the day's, or is
 // read both ways and refused, never the year of a reign that leaves the day its unit.
 TEST(DatingClause, TheYearSaidBeforeLeavesTheDayWhole) {

@@ -306,7 +306,15 @@ void DayOfMonthRule(const Words &words, std::size_t at, Phrases &phrases) {
         const bool afterNumber = at >= 1 && !words.parted(at) && words.digitsOf(at - 1) == 0 &&
                                  !afterAUnit &&
                                  (words.mayBeNumber(at - 1) || words.numeralOf(at - 1) > 0);
-        if (words.ordinalOf(count.begin) > 0 && !mensis &&
+        // (nor before "mensis", where the number before may take it: "anno domini millesimo
+        // quadringentesimo vicesimo mensis Maii" is May 1420, with no day written, or the 20th
+        // of May 1400; neither is answered. A day's feminine, "MCCC vicesima secunda mensis
+        // Maii", or a stop after the count, "sexto. mensis", ends the year before it.)
+        const int before = at >= 1 ? std::max(words.ordinalOf(at - 1), words.numeralOf(at - 1)) : 0;
+        const bool mayEndTheYear = afterNumber && before > 0 && before % 10 == 0 &&
+                                   count.value < before && !words[count.end - 1].dotted &&
+                                   !words[count.begin].text.ends_with('a');
+        if (words.ordinalOf(count.begin) > 0 && (!mensis || mayEndTheYear) &&
             (afterNumber || words.is(count.end, Kind::Mensis)))
             continue;
         // xxviij. a Februarij: the ordinal's ending written apart
