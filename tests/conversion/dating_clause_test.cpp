@@ -2001,6 +2001,22 @@ TEST(DatingClause, AYearsLastOrdinalBeforeMensisIsNoDayAlone) {
     EXPECT_EQ(LatinToModern("anno domini MCCCXL quinta mensis Maii", {}).text, "05 Maggio 1340");
 }
 
+// A pope's or a king's number after his name may be the count of the named day after it: read
+// both ways, and refused where the days differ; elsewhere it is his, and no year. A place's
+// case before a count (apud Sanctum Petrum, Laterani, Parisius) is no ruler.
+TEST(DatingClause, ARulersNumberIsNoCountWithoutAWord) {
+    for (const std::string clause :
+         {"Gregorius IX, Kal. Mai. 1230", "Clemens VI Id. Oct.", "tempore Henrici VII Kal. Iun.",
+          "Karolus IIII, Id. Mai. 1350"})
+        EXPECT_EQ(LatinToModern(clause, {}).text, "ERRORE - Data non corretta") << clause;
+    EXPECT_EQ(LatinToModern("Innocentius IV, die V Iunii anno 1250", {}).text, "05 Giugno 1250");
+    EXPECT_EQ(LatinToModern("Leo X, VI Id. Mai. 1520", {}).text, "10 Maggio 1520");
+    for (const std::string place :
+         {"apud Sanctum Petrum", "Laterani", "Parisius", "per manum Petri"})
+        EXPECT_EQ(LatinToModern("Datum " + place + " VIII Kal. Iunii", {}).text, "25 Maggio")
+            << place;
+}
+
 // "dicto anno", "eodem anno": the year said before. The count after it is the day's, or is
 // read both ways and refused, never the year of a reign that leaves the day its unit.
 TEST(DatingClause, TheYearSaidBeforeLeavesTheDayWhole) {

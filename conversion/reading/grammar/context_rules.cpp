@@ -2,8 +2,15 @@
 // to check, hours and the almanac's numbers to skip, initials that are no numbers, the verbs
 // that say whose date follows. (The calendar and the style of the year: style_rules.cpp.)
 #include "number_phrases.h"
+#include "reading/words/feast_names.h"
 #include "reading/words/numbers.h"
 #include "rules.h"
+
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <string>
+#include <string_view>
 
 namespace tempidex {
 namespace {
@@ -13,6 +20,110 @@ bool IsLetterAlone(const Words &words, std::size_t i) {
     // (not one with an ordinal's mark: "A°" is anno, "M°" a thousand)
     return i < words.size() && !words[i].gloss && words[i].text.size() == 1 && words[i].capital &&
            !words[i].marked && words[i].text[0] >= 'a' && words[i].text[0] <= 'z';
+}
+
+// The popes' and kings' names, saints' or not, that charters number, in the nominative.
+constexpr auto RulersNames = std::to_array<std::string_view>({
+    // popes
+    "adrianus",
+    "alexander",
+    "anastasius",
+    "benedictus",
+    "bonifacius",
+    "bonifatius",
+    "calixtus",
+    "callistus",
+    "celestinus",
+    "clemens",
+    "coelestinus",
+    "eugenius",
+    "felix",
+    "gregorius",
+    "hadrianus",
+    "honorius",
+    "innocentius",
+    "iohannes",
+    "iulius",
+    "leo",
+    "lucius",
+    "marcellus",
+    "martinus",
+    "nicolaus",
+    "paschalis",
+    "paulus",
+    "pelagius",
+    "pius",
+    "sergius",
+    "silvester",
+    "sixtus",
+    "stephanus",
+    "urbanus",
+    "victor",
+    // kings and emperors
+    "adolfus",
+    "albertus",
+    "alfonsus",
+    "andreas",
+    "bela",
+    "boleslaus",
+    "carolus",
+    "casimirus",
+    "christiernus",
+    "conradus",
+    "eduardus",
+    "edwardus",
+    "ericus",
+    "federicus",
+    "ferdinandus",
+    "fridericus",
+    "guilelmus",
+    "haquinus",
+    "heinricus",
+    "henricus",
+    "iacobus",
+    "ladislaus",
+    "ludovicus",
+    "magnus",
+    "manfredus",
+    "maximilianus",
+    "olavus",
+    "otto",
+    "philippus",
+    "ricardus",
+    "robertus",
+    "rudolfus",
+    "sigismundus",
+    "waldemarus",
+    "wenceslaus",
+});
+
+// Whether word i is a pope's or a king's name, as the subject of a letter or after "tempore":
+// a saint's name or a king's in the nominative (Gregorius, Clemens, Leo, Felix, Alexander,
+// Victor, Otto), or in the genitive after "tempore [domini]" (tempore Henrici). Not a place's
+// case: "apud Sanctum Petrum", "Laterani", "Parisius" are where a letter was given.
+bool IsRulersName(const Words &words, std::size_t i) {
+    const std::string_view key = words[i].key;
+    const auto after = [&words, i](std::initializer_list<std::string_view> keys) {
+        for (std::size_t back = 1; back <= 2 && back <= i; ++back) {
+            if (words.parted(i - back + 1))
+                return false;
+            if (IsOneOf(words[i - back].key, keys))
+                return true;
+            if (!IsOneOf(words[i - back].key, {"domini", "domni"}))
+                return false;
+        }
+        return false;
+    };
+    const bool nominative = key.ends_with("us") || key.ends_with("ens") || key.ends_with("x") ||
+                            key.ends_with("er") || key.ends_with("or") ||
+                            IsOneOf(key, {"leo", "otto"});
+    const bool genitive = key.ends_with('i') && after({"tempore"});
+    if (!nominative && !genitive)
+        return false;
+    const std::string stem = NameStem(key);
+    return FeastAt(words, i).has_value() ||
+           std::any_of(RulersNames.begin(), RulersNames.end(),
+                       [&stem](std::string_view name) { return NameStem(AsKey(name)) == stem; });
 }
 
 } // namespace
@@ -267,7 +378,13 @@ void RulersNumberRule(const Words &words, std::size_t at, Phrases &phrases) {
         (words[at - 1].text.ends_with('o') || words[at - 1].text.ends_with('e')) &&
         !words.parted(at) && !words.parted(at - 1) && reigning(at - 2) &&
         !(words.is(at + 1, Kind::Reference) && !words.parted(at + 1));
-    if (between || genitive || ablative)
+    // Gregorius IX, Kal. Mai.; Clemens VI Id. Oct.; tempore Henrici VII Kal. Iun.: a pope's or
+    // a king's number after his name, where the days before a named day may be counted too.
+    // Both are read, and where they differ the line is refused. (Elsewhere it is his alone:
+    // "Innocentius IV, die V Iunii".)
+    const bool named = at >= 1 && !words.parted(at) && name(at - 1) && words.numeralOf(at) > 0 &&
+                       words.numeralOf(at) <= 30 && IsRulersName(words, at - 1);
+    if (between || genitive || ablative || named)
         phrases.push_back(Spanning(PhraseKind::Initials, at, at + 1));
 }
 
