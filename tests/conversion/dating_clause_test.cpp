@@ -2017,6 +2017,22 @@ TEST(DatingClause, ARulersNumberIsNoCountWithoutAWord) {
             << place;
 }
 
+// A letter before a man's title or his "de" is his initial, or a year's last letter: read both
+// ways, and refused where the years differ; after a comma it is his alone.
+TEST(DatingClause, AnInitialBeforeATitleMayEndAYear) {
+    for (const auto &[year, after, written] :
+         std::vector<std::tuple<std::string, std::string, std::string>>{
+             {"MCCCXXIII", "I. episcopo", "1323"},
+             {"MCCCX", "L. abbate", "1310"},
+             {"MCCCXX", "C. de Rubeis", "1320"}}) {
+        const std::string text =
+            LatinToModern("Id. Oct. anno Domini " + year + " " + after, {}).text;
+        EXPECT_TRUE(text.starts_with("ERRORE")) << after << ": " << text;
+        EXPECT_EQ(LatinToModern("Id. Oct. anno Domini " + year + ", " + after, {}).text,
+                  "15 Ottobre " + written);
+    }
+}
+
 // "dicto anno", "eodem anno": the year said before. The count after it is the day's, or is
 // read both ways and refused, never the year of a reign that leaves the day its unit.
 TEST(DatingClause, TheYearSaidBeforeLeavesTheDayWhole) {

@@ -22,6 +22,14 @@ bool IsLetterAlone(const Words &words, std::size_t i) {
            !words[i].marked && words[i].text[0] >= 'a' && words[i].text[0] <= 'z';
 }
 
+// Men's titles and offices, in their cases that differ in stem.
+constexpr auto MensTitles = std::to_array<std::string_view>({
+    "abbas",       "abbate",     "archiepiscopus", "canonicus",  "capellanus", "clericus",
+    "comes",       "comite",     "decanus",        "dictus",     "episcopus",  "filius",
+    "iudex",       "iudice",     "miles",          "milite",     "monachus",   "notarius",
+    "praepositus", "prepositus", "presbyter",      "presbytero", "prior",      "priore",
+});
+
 // The popes' and kings' names, saints' or not, that charters number, in the nominative.
 constexpr auto RulersNames = std::to_array<std::string_view>({
     // popes
@@ -124,6 +132,14 @@ bool IsRulersName(const Words &words, std::size_t i) {
     return FeastAt(words, i).has_value() ||
            std::any_of(RulersNames.begin(), RulersNames.end(),
                        [&stem](std::string_view name) { return NameStem(AsKey(name)) == stem; });
+}
+
+// Whether a word is a man's title or office, after the initial of his name: "I. episcopo",
+// "P. abbas", "G. notarius" (its cases alike).
+bool IsMansTitle(std::string_view key) {
+    const std::string stem = NameStem(key);
+    return std::any_of(MensTitles.begin(), MensTitles.end(),
+                       [&stem](std::string_view title) { return NameStem(AsKey(title)) == stem; });
 }
 
 } // namespace
@@ -333,6 +349,12 @@ void InitialsRule(const Words &words, std::size_t at, Phrases &phrases) {
     if (next < words.size() && !words.parted(next) && words[next].capital &&
         words[next].text.size() > 1 && words.classOf(next).kinds == 0 && words.monthOf(next) == 0 &&
         !words.isNumber(next) && words.numeralOf(next) == 0)
+        phrases.push_back(Spanning(PhraseKind::Initials, at, next));
+    // "I. episcopo", "L. abbate", "C. de Rubeis": a letter before a man's title or his "de",
+    // even right after a year in numerals, which it may also end (MCCCXXIII I. episcopo is
+    // 1323 or 1324): both are read.
+    if (words[at].dotted && next < words.size() && !words.parted(next) &&
+        (words[next].key == "de" || IsMansTitle(words[next].key)))
         phrases.push_back(Spanning(PhraseKind::Initials, at, next));
 }
 
