@@ -2033,6 +2033,22 @@ TEST(DatingClause, AnInitialBeforeATitleMayEndAYear) {
     }
 }
 
+// A number beside a sum's cut word, an "era" that may be the Italian verb, a style named in
+// the Greeks' words: each changes what the year is, and is read or refused, never passed over.
+TEST(DatingClause, WordsBesideAYearSayWhatItIs) {
+    for (const std::string money : {"flor.", "den.", "lib.", "duc.", "sol."})
+        EXPECT_TRUE(LatinToModern("solvit " + money + " 1350 die XV Maii", {}).failed) << money;
+    EXPECT_TRUE(LatinToModern("die XV Maii, MCCCL marcharum argenti", {}).failed);
+    EXPECT_EQ(LatinToModern("die XV Maii 1380 era podestà Nicolaus", {}).text,
+              "ERRORE - Anno non corretto");
+    EXPECT_EQ(LatinToModern("die XV Maii MCCCLXXX era", {}).text, "15 Maggio 1342");
+    // (the Byzantine year began on 1 September: October of 1450 is in its year 1449)
+    for (const std::string style :
+         {"stilo greco", "more Constantinopolitano", "secundum consuetudinem Graecorum"})
+        EXPECT_EQ(LatinToModern("die 15 Octobris anno 1450 " + style, {}).text, "15 Ottobre 1449")
+            << style;
+}
+
 // "dicto anno", "eodem anno": the year said before. The count after it is the day's, or is
 // read both ways and refused, never the year of a reign that leaves the day its unit.
 TEST(DatingClause, TheYearSaidBeforeLeavesTheDayWhole) {

@@ -453,12 +453,14 @@ void CountOfThingsRule(const Words &words, std::size_t at, Phrases &phrases) {
         value = 1000;
     if (value <= 0 || value >= 10000 || words[at].gloss)
         return;
-    const auto things = [&words](std::size_t i) {
-        // (and cut short with a stop: 1200 lb., MCC fl., D duc.)
+    // (and cut short with a stop: 1200 lb., MCC fl., D duc.)
+    const auto cut = [&words](std::size_t i) {
+        return words[i].dotted && IsOneOf(words[i].key, {"den", "duc", "fl", "flor", "lb", "lbr",
+                                                         "lib", "libr", "sol"});
+    };
+    const auto things = [&words, &cut](std::size_t i) {
         return i < words.size() && !words[i].gloss && !words[i].capital &&
-               (words.countsThings(i) ||
-                (words[i].dotted && IsOneOf(words[i].key, {"den", "duc", "fl", "flor", "lb", "lbr",
-                                                           "lib", "libr", "sol"})));
+               (words.countsThings(i) || cut(i));
     };
     // "§ 1520", "¶ 12", "# 3": the number of a paragraph or an item, read beside the others
     if (at >= 1) {
@@ -490,7 +492,8 @@ void CountOfThingsRule(const Words &words, std::size_t at, Phrases &phrases) {
         phrases.push_back(Spanning(PhraseKind::Skip, at, at + 2));
     // (a sum after its word only below a hundred, or of a thousand and more, which may be the
     // year: "pro pretio florenorum MD, die XXI maii")
-    else if (at >= 1 && things(at - 1) && !words.parted(at) && !stop(at - 1) &&
+    // (its stop may be its cut's: "solvit flor. 1350 die XV Maii")
+    else if (at >= 1 && things(at - 1) && !words.parted(at) && (!stop(at - 1) || cut(at - 1)) &&
              (value < 100 || value >= 1000))
         phrases.push_back(Spanning(PhraseKind::Skip, at - 1, at + 1));
 }

@@ -94,6 +94,9 @@ constexpr auto Keywords = std::to_array<Keyword>({
     {"consecrationis", Kind::Reign},
     {"consolatu", Kind::Consul},
     {"conss", Kind::Consul},
+    {"constantinopolitana", Kind::Style, Byzantine}, // more Constantinopolitano
+    {"constantinopolitano", Kind::Style, Byzantine},
+    {"constantinopolitanum", Kind::Style, Byzantine},
     {"consul", Kind::Consul},
     {"consulatu", Kind::Consul},
     {"consulatum", Kind::Consul},
@@ -179,9 +182,15 @@ constexpr auto Keywords = std::to_array<Keyword>({
     {"gr", Kind::Formula, Christian}, // a. gr. 1243, anno gratiae in Hungarian regests
     {"graciae", Kind::Formula, Christian},
     {"gracie", Kind::Formula, Christian},
+    {"graeco", Kind::Style, Byzantine}, // stilo graeco, secundum consuetudinem Graecorum
+    {"graecorum", Kind::Style, Byzantine},
+    {"graecos", Kind::Style, Byzantine},
     {"gratia", Kind::Formula, Christian},
     {"gratiae", Kind::Formula, Christian},
     {"gratie", Kind::Formula, Christian},
+    {"greco", Kind::Style, Byzantine},
+    {"grecorum", Kind::Style, Byzantine},
+    {"grecos", Kind::Style, Byzantine},
     {"gregoriani", Kind::Calendar, static_cast<std::int8_t>(Calendar::Gregorian)},
     {"gregorianis", Kind::Calendar, static_cast<std::int8_t>(Calendar::Gregorian)},
     {"gregoriano", Kind::Calendar, static_cast<std::int8_t>(Calendar::Gregorian)},
