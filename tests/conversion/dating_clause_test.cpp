@@ -1998,6 +1998,11 @@ TEST(DatingClause, AYearsLastOrdinalBeforeMensisIsNoDayAlone) {
     EXPECT_EQ(LatinToModern("anno domini MCCCXL quinto mensis Maii", {}).text,
               "ERRORE - Data non corretta");
     EXPECT_EQ(LatinToModern("anno domini MCCCXLV quinto mensis Maii", {}).text, "05 Maggio 1345");
+    // So after a reign's words, which want their year's number: "duodecimo die Iunii" may be
+    // the 12th of June, or June of the twelfth year with the day left blank.
+    EXPECT_TRUE(LatinToModern("anno regni nostri duodecimo die Iunii", {}).failed);
+    EXPECT_TRUE(LatinToModern("pontificatus nostri anno quinto die Iunii", {}).failed);
+    EXPECT_EQ(LatinToModern("anno regni nostri duodecimo, quinto die Iunii", {}).text, "05 Giugno");
     EXPECT_EQ(LatinToModern("anno domini MCCCXL quinta mensis Maii", {}).text, "05 Maggio 1340");
 }
 

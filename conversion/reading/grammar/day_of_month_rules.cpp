@@ -27,6 +27,22 @@ int OldAndNewDay(const Words &words, const NumberRead &old) {
     return between == "/" && ahead >= 10 && ahead <= 13 && newer <= 31 ? newer : 0;
 }
 
+// Whether word i ends a reign's words that want their year's number after them: "anno regni
+// nostri", "pontificatus nostri anno", "regni".
+bool EndsAReignsWords(const Words &words, std::size_t i) {
+    if (words.is(i, Kind::Anno)) {
+        if (i == 0 || words.parted(i))
+            return false;
+        --i;
+    }
+    if (IsOneOf(words[i].key, {"nostri", "sui", "eius", "nostro", "suo"})) {
+        if (i == 0 || words.parted(i))
+            return false;
+        --i;
+    }
+    return words.is(i, Kind::Reign);
+}
+
 } // namespace
 
 void DayOfMonthRule(const Words &words, std::size_t at, Phrases &phrases) {
@@ -249,7 +265,14 @@ void DayOfMonthRule(const Words &words, std::size_t at, Phrases &phrases) {
         (words.kindsOf(at - 1) & KindsOf({Kind::Hour, Kind::Diei, Kind::Noctis, Kind::Feria,
                                           Kind::Indiction, Kind::Computus})) != 0)
         return;
+    // A count right after a reign's words may be the reign's year, and "die Iunii" a day left
+    // blank: "anno regni nostri duodecimo die Iunii" is the 12th of June, or June of the
+    // twelfth year. Neither is answered.
+    const bool afterAReign = at >= 1 && !words.parted(at) && EndsAReignsWords(words, at - 1);
     for (const NumberRead &count : CountsFrom(words, at)) {
+        if (afterAReign && (words.is(count.end, Kind::Die) || words.is(count.end, Kind::Mensis)) &&
+            !words.parted(count.end))
+            continue;
         // "Francofurti 15/25 Oct. 1592", "Londini XII/XXII Augusti MDCI": the day in the old
         // calendar and in the new, as letters wrote it after the reform: the old one is read,
         // as "stilo veteri" is, the new one kept to be checked against it in that year
