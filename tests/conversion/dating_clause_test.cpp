@@ -1853,8 +1853,9 @@ TEST(DatingClause, AYearOfTheRepublicWarnsOfItsMonths) {
 TEST(DatingClause, ShortWordsAreNoOldMonthNames) {
     for (const std::string_view clause :
          {"Datum die XV qui fuit dominica", "Datum die XX sex testibus presentibus",
-          "Actum die XV quin etiam"})
+          "Actum die XV quin etiam", "solvit die XV decem florenos anno 1450"})
         EXPECT_TRUE(LatinToModern(clause, {}).failed) << clause;
+    EXPECT_EQ(LatinToModern("die XV Decem 1450", {}).text, "15 Dicembre 1450");
     EXPECT_EQ(LatinToModern("Die martis qui fuit quinto kalendas octobris", {}).text,
               "27 Settembre");
     EXPECT_EQ(LatinToModern("XVI Kal. Quint.", {}).text, "16 Giugno");
