@@ -2055,6 +2055,16 @@ TEST(DatingClause, WordsBesideAYearSayWhatItIs) {
             << style;
 }
 
+// A number that counts things or names a chapter right before a named day may be its count:
+// read both ways, and refused. A count after "ante diem" whose named day does not follow is
+// never passed over.
+TEST(DatingClause, ANumberBeforeANamedDayThatCountsOtherThingsIsRefused) {
+    for (const std::string clause :
+         {"cap. XII. Kal. Ian. 1393", "mansos III Id. Oct. 1393", "lib. III Id. Oct. 1393",
+          "ante diem X S. R. E. cardinalis Kalendas Iunias MCCCXLIV"})
+        EXPECT_TRUE(LatinToModern(clause, {}).failed) << clause;
+}
+
 // "dicto anno", "eodem anno": the year said before. The count after it is the day's, or is
 // read both ways and refused, never the year of a reign that leaves the day its unit.
 TEST(DatingClause, TheYearSaidBeforeLeavesTheDayWhole) {

@@ -306,6 +306,12 @@ void InitialsRule(const Words &words, std::size_t at, Phrases &phrases) {
         phrases.push_back(Spanning(PhraseKind::Initials, at, at + 1));
     if (!IsLetterAlone(words, at) || (at >= 1 && IsLetterAlone(words, at - 1) && !words.parted(at)))
         return;
+    // (a numeral after "a. d." or "ante diem" is its count: "ante diem X S. R. E. cardinalis
+    // Kalendas" begins no initials with X)
+    if (at >= 2 && !words.parted(at) && !words.parted(at - 1) &&
+        ((words.is(at - 2, Kind::A) && words.is(at - 1, Kind::D)) ||
+         (words[at - 2].key == "ante" && words[at - 1].key == "diem")))
+        return;
     // S. R. E., B. V. M., D. N.: letters alone, some of them no numeral.
     std::size_t end = at;
     bool noNumeral = false;
@@ -470,10 +476,12 @@ void CountOfThingsRule(const Words &words, std::size_t at, Phrases &phrases) {
             marks.find('#') != std::string_view::npos)
             phrases.push_back(Spanning(PhraseKind::Skip, at, at + 1));
     }
-    // "n. 1234", "no. 1234", "folio MCCCXLIII", "fol. 12": the number of a document, a page or
-    // a leaf before it, never a year or a count of days; read beside the others too
+    // "n. 1234", "no. 1234", "folio MCCCXLIII", "fol. 12", "cap. XII.", "ep. 14": the number of
+    // a document, a page, a leaf, a chapter or a letter before it, never a year or a count of
+    // days; read beside the others too
     if (at >= 1 && !words.parted(at) && words.digitsOf(at) + words.numeralOf(at) > 0 &&
-        ((words[at - 1].dotted && IsOneOf(words[at - 1].key, {"n", "no", "fol", "p", "pag"})) ||
+        ((words[at - 1].dotted && IsOneOf(words[at - 1].key, {"n", "no", "fol", "p", "pag", "cap",
+                                                              "ep", "epist", "art"})) ||
          IsOneOf(words[at - 1].key, {"folio", "foliis", "pagina", "paginae"})))
         phrases.push_back(Spanning(PhraseKind::Skip, at - 1, at + 1));
     // (with the things' word, which may be read as a misspelt ordinal: "testium"; not across a

@@ -157,6 +157,13 @@ bool MustRead(const Words &words, std::size_t i) {
         return true;
     if (MonthBeside(words, i) < words.size())
         return true;
+    // A count after "a. d." or "ante diem" whose named day does not follow it: "ante diem X S.
+    // R. E. cardinalis Kalendas Iunias" is no Calends
+    if ((words.mayBeNumber(i) || words.numeralOf(i) > 0) && i >= 2 && !words.parted(i) &&
+        !words.parted(i - 1) &&
+        ((words.is(i - 2, Kind::A) && words.is(i - 1, Kind::D)) ||
+         (words[i - 2].key == "ante" && words[i - 1].key == "diem")))
+        return true;
     // "die XII. anno ducis Oatilonis VIII": a day's count before "anno", which no phrase may take
     // for a reign's year and pass "die" over ("mensis septemb. die XII. anno ... VIII, item XV
     // Kal. Octobris" names two days)

@@ -147,13 +147,13 @@ bool NumeralLettersBesideO(std::string_view text) {
 // the charters: florenos, libras, lire, scudi, modios, militibus, testes.
 bool CountsThings(std::string_view key) {
     constexpr auto stems = std::to_array<std::string_view>(
-        {"aureis",   "aureorum", "aureos",   "bisant",  "bononin", "boues",   "bouum",    "bracc",
-         "denar",    "ducat",    "equit",    "fiorin",  "floren",  "florin",  "grossor",  "grossos",
-         "homin",    "imperial", "iuger",    "librar",  "libras",  "libre",   "libris",   "lire",
-         "marcar",   "marcas",   "marce",    "marcis",  "marchar", "marchas", "marche",   "milit",
-         "modiis",   "modior",   "modios",   "oues",    "ouium",   "passuum", "pedit",    "perper",
-         "scud",     "soldi",    "solidi",   "solidor", "solidos", "staia",   "sterling", "testes",
-         "testibus", "testium",  "turonens", "uncia"});
+        {"aureis",   "aureorum", "aureos",   "bisant", "bononin",  "boues",   "bouum",    "bracc",
+         "denar",    "ducat",    "equit",    "fiorin", "floren",   "florin",  "grossor",  "grossos",
+         "homin",    "imperial", "iuger",    "librar", "libras",   "libre",   "libris",   "lire",
+         "marcar",   "marcas",   "marce",    "marcis", "marchar",  "marchas", "marche",   "mansis",
+         "mansorum", "mansos",   "mansus",   "milit",  "modiis",   "modior",  "modios",   "oues",
+         "ouium",    "passuum",  "pedit",    "perper", "scud",     "soldi",   "solidi",   "solidor",
+         "solidos",  "staia",    "sterling", "testes", "testibus", "testium", "turonens", "uncia"});
     return std::any_of(stems.begin(), stems.end(),
                        [key](std::string_view stem) { return key.starts_with(stem); });
 }
