@@ -2061,7 +2061,9 @@ TEST(DatingClause, WordsBesideAYearSayWhatItIs) {
 TEST(DatingClause, ANumberBeforeANamedDayThatCountsOtherThingsIsRefused) {
     for (const std::string clause :
          {"cap. XII. Kal. Ian. 1393", "mansos III Id. Oct. 1393", "lib. III Id. Oct. 1393",
-          "ante diem X S. R. E. cardinalis Kalendas Iunias MCCCXLIV"})
+          "ante diem X S. R. E. cardinalis Kalendas Iunias MCCCXLIV",
+          "ante diem X iugera XII Kalendas Iunias anno Domini MCCCXLIV",
+          "vol. II Id. Oct. anno Domini 1655", "(sec. XIV) Kalendis Ianuariis MCCCXCIII"})
         EXPECT_TRUE(LatinToModern(clause, {}).failed) << clause;
 }
 

@@ -30,6 +30,13 @@ constexpr auto MensTitles = std::to_array<std::string_view>({
     "praepositus", "prepositus", "presbyter",      "presbytero", "prior",      "priore",
 });
 
+// Whether word i follows "a. d." or "ante diem", where a count of days stands.
+bool AfterAnteDiem(const Words &words, std::size_t i) {
+    return i >= 2 && !words.parted(i) && !words.parted(i - 1) &&
+           ((words.is(i - 2, Kind::A) && words.is(i - 1, Kind::D)) ||
+            (words[i - 2].key == "ante" && words[i - 1].key == "diem"));
+}
+
 // The popes' and kings' names, saints' or not, that charters number, in the nominative.
 constexpr auto RulersNames = std::to_array<std::string_view>({
     // popes
@@ -308,9 +315,7 @@ void InitialsRule(const Words &words, std::size_t at, Phrases &phrases) {
         return;
     // (a numeral after "a. d." or "ante diem" is its count: "ante diem X S. R. E. cardinalis
     // Kalendas" begins no initials with X)
-    if (at >= 2 && !words.parted(at) && !words.parted(at - 1) &&
-        ((words.is(at - 2, Kind::A) && words.is(at - 1, Kind::D)) ||
-         (words[at - 2].key == "ante" && words[at - 1].key == "diem")))
+    if (AfterAnteDiem(words, at))
         return;
     // S. R. E., B. V. M., D. N.: letters alone, some of them no numeral.
     std::size_t end = at;
@@ -437,6 +442,9 @@ void IdEstRule(const Words &words, std::size_t at, Phrases &phrases) {
 }
 
 void CountOfThingsRule(const Words &words, std::size_t at, Phrases &phrases) {
+    // (a count after "a. d." or "ante diem" counts days: "ante diem X iugera XII Kalendas")
+    if (AfterAnteDiem(words, at))
+        return;
     // "MCCCCL. VI modios frumenti", "MDXX. IIII testes": a numeral in capitals after the full
     // stop that ends a year, written whole or its last part in words, before a word no table
     // knows, may count that word's things as well as end the year; both are read, and where
@@ -476,12 +484,13 @@ void CountOfThingsRule(const Words &words, std::size_t at, Phrases &phrases) {
             marks.find('#') != std::string_view::npos)
             phrases.push_back(Spanning(PhraseKind::Skip, at, at + 1));
     }
-    // "n. 1234", "no. 1234", "folio MCCCXLIII", "fol. 12", "cap. XII.", "ep. 14": the number of
-    // a document, a page, a leaf, a chapter or a letter before it, never a year or a count of
-    // days; read beside the others too
+    // "n. 1234", "no. 1234", "folio MCCCXLIII", "fol. 12", "cap. XII.", "ep. 14", "vol. II",
+    // "sec. XIV": the number of a document, a page, a leaf, a chapter, a letter, a volume or a
+    // century before it, never a year or a count of days; read beside the others too
     if (at >= 1 && !words.parted(at) && words.digitsOf(at) + words.numeralOf(at) > 0 &&
-        ((words[at - 1].dotted && IsOneOf(words[at - 1].key, {"n", "no", "fol", "p", "pag", "cap",
-                                                              "ep", "epist", "art"})) ||
+        ((words[at - 1].dotted &&
+          IsOneOf(words[at - 1].key, {"n", "no", "fol", "p", "pag", "cap", "ep", "epist", "art",
+                                      "uol", "tom", "sec", "saec"})) ||
          IsOneOf(words[at - 1].key, {"folio", "foliis", "pagina", "paginae"})))
         phrases.push_back(Spanning(PhraseKind::Skip, at - 1, at + 1));
     // (with the things' word, which may be read as a misspelt ordinal: "testium"; not across a
