@@ -1856,6 +1856,8 @@ TEST(DatingClause, ShortWordsAreNoOldMonthNames) {
           "Actum die XV quin etiam", "solvit die XV decem florenos anno 1450"})
         EXPECT_TRUE(LatinToModern(clause, {}).failed) << clause;
     EXPECT_EQ(LatinToModern("die XV Decem 1450", {}).text, "15 Dicembre 1450");
+    EXPECT_EQ(LatinToModern("die iv exeunte augusto pro XXIV libris anno 1576", {}).text,
+              "28 Agosto 1576");
     EXPECT_EQ(LatinToModern("Die martis qui fuit quinto kalendas octobris", {}).text,
               "27 Settembre");
     EXPECT_EQ(LatinToModern("XVI Kal. Quint.", {}).text, "16 Giugno");
@@ -1994,14 +1996,18 @@ TEST(DatingClause, AYearsCountGoesOnPastEt) {
 // An ordinal after a year's tens, before "mensis", may be the year's units with the day left
 // blank, or the day: refused. A day's feminine, or a stop after the year, says which.
 TEST(DatingClause, AYearsLastOrdinalBeforeMensisIsNoDayAlone) {
-    EXPECT_EQ(LatinToModern("anno domini millesimo quadringentesimo vicesimo mensis Maii", {}).text,
-              "ERRORE - Data non corretta");
-    EXPECT_EQ(LatinToModern("anno domini MCCCXL quinto mensis Maii", {}).text,
-              "ERRORE - Data non corretta");
+    for (const std::string clause :
+         {"anno domini millesimo quadringentesimo vicesimo mensis Maii",
+          "anno domini MCCCXL quinto mensis Maii",
+          "anno domini millesimo trecentesimo quarto decimo mensis Maii"})
+        EXPECT_EQ(LatinToModern(clause, {}).text, "ERRORE - Anno non corretto") << clause;
     EXPECT_EQ(LatinToModern("anno domini MCCCXLV quinto mensis Maii", {}).text, "05 Maggio 1345");
     // So after a reign's words, which want their year's number: "duodecimo die Iunii" may be
     // the 12th of June, or June of the twelfth year with the day left blank.
     EXPECT_TRUE(LatinToModern("anno regni nostri duodecimo die Iunii", {}).failed);
+    EXPECT_TRUE(
+        LatinToModern("anno xii regni domini Henrici regis quarto decimo die mensis Decembris", {})
+            .failed);
     EXPECT_TRUE(LatinToModern("pontificatus nostri anno quinto die Iunii", {}).failed);
     EXPECT_EQ(LatinToModern("anno regni nostri duodecimo, quinto die Iunii", {}).text, "05 Giugno");
     EXPECT_EQ(LatinToModern("anno domini MCCCXL quinta mensis Maii", {}).text, "05 Maggio 1340");

@@ -28,7 +28,7 @@ int OldAndNewDay(const Words &words, const NumberRead &old) {
 }
 
 // Whether word i ends a reign's words that want their year's number after them: "anno regni
-// nostri", "pontificatus nostri anno", "regni".
+// nostri", "pontificatus nostri anno", "regni", with no number before them.
 bool EndsAReignsWords(const Words &words, std::size_t i) {
     if (words.is(i, Kind::Anno)) {
         if (i == 0 || words.parted(i))
@@ -40,7 +40,14 @@ bool EndsAReignsWords(const Words &words, std::size_t i) {
             return false;
         --i;
     }
-    return words.is(i, Kind::Reign);
+    if (!words.is(i, Kind::Reign))
+        return false;
+    // (not where the reign has its number before it: "anno quinto pontificatus nostri primo die
+    // iulii", "anno XIX regni Roberti regis nono die")
+    for (std::size_t back = i; back > 0 && back + 6 > i && !words.parted(back); --back)
+        if (words.mayBeNumber(back - 1) || words.numeralOf(back - 1) > 0)
+            return false;
+    return true;
 }
 
 } // namespace
@@ -269,10 +276,23 @@ void DayOfMonthRule(const Words &words, std::size_t at, Phrases &phrases) {
     // blank: "anno regni nostri duodecimo die Iunii" is the 12th of June, or June of the
     // twelfth year. Neither is answered.
     const bool afterAReign = at >= 1 && !words.parted(at) && EndsAReignsWords(words, at - 1);
+    // The day that may be a year's or a reign's number with the day left blank: read, and the
+    // line refused where it is taken, its count quoted.
+    const auto addBlank = [&](const NumberRead &count, std::size_t monthAt) {
+        const std::size_t before = phrases.size();
+        add(at, count.value, monthAt, monthAt + 1, true);
+        for (std::size_t p = before; p < phrases.size(); ++p) {
+            phrases[p].fault = PhraseFault::Year;
+            phrases[p].faultBegin = static_cast<std::uint8_t>(count.begin);
+            phrases[p].faultEnd = static_cast<std::uint8_t>(count.end);
+        }
+    };
     for (const NumberRead &count : CountsFrom(words, at)) {
-        if (afterAReign && (words.is(count.end, Kind::Die) || words.is(count.end, Kind::Mensis)) &&
-            !words.parted(count.end))
+        if (afterAReign && !words.parted(count.end) &&
+            (words.is(count.end, Kind::Die) || words.is(count.end, Kind::Mensis))) {
+            addBlank(count, monthAfter(count.end + 1));
             continue;
+        }
         // "Francofurti 15/25 Oct. 1592", "Londini XII/XXII Augusti MDCI": the day in the old
         // calendar and in the new, as letters wrote it after the reform: the old one is read,
         // as "stilo veteri" is, the new one kept to be checked against it in that year
@@ -337,7 +357,11 @@ void DayOfMonthRule(const Words &words, std::size_t at, Phrases &phrases) {
         const bool mayEndTheYear = afterNumber && before > 0 && before % 10 == 0 &&
                                    count.value < before && !words[count.end - 1].dotted &&
                                    !words[count.begin].text.ends_with('a');
-        if (words.ordinalOf(count.begin) > 0 && (!mensis || mayEndTheYear) &&
+        if (mensis && mayEndTheYear && words.ordinalOf(count.begin) > 0) {
+            addBlank(count, count.end + 1);
+            continue;
+        }
+        if (words.ordinalOf(count.begin) > 0 && !mensis &&
             (afterNumber || words.is(count.end, Kind::Mensis)))
             continue;
         // xxviij. a Februarij: the ordinal's ending written apart

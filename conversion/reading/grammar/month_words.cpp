@@ -23,10 +23,11 @@ MonthRead MonthAt(const Words &words, std::size_t i, bool mustBeMonth) {
     if (const int month = words.monthOf(i)) {
         if (IsAlsoAWord(words[i].key) && words.monthOf(i + 1) != 0 && !words.parted(i + 1))
             return {};
-        // (nor in small letters, with no stop, before a word of the things it counts: "die XV
-        // decem florenos" is ten florins)
-        if (IsAlsoAWord(words[i].key) && !words[i].capital && !words[i].dotted &&
-            words.plain(i + 1) && !words[i + 1].capital && !words.parted(i + 1))
+        // (nor a number's name in small letters, with no stop, before a word of the things it
+        // counts: "die XV decem florenos" is ten florins)
+        if (IsOneOf(words[i].key, {"sex", "septem", "octo", "nouem", "decem"}) &&
+            !words[i].capital && !words[i].dotted && words.plain(i + 1) && !words[i + 1].capital &&
+            !words.parted(i + 1))
             return {};
         // (the months' names that are saints' too: St Mark's, St Januarius's)
         if (i + 1 < words.size() && !words.parted(i + 1) && words.monthOf(i + 1) == 0 &&
