@@ -2073,6 +2073,21 @@ TEST(DatingClause, ANumberBeforeANamedDayThatCountsOtherThingsIsRefused) {
         EXPECT_TRUE(LatinToModern(clause, {}).failed) << clause;
 }
 
+// The raised o of a numeral's parts printed as a small letter between them, as the
+// Scandinavian diplomataria print it, marks the parts; a name that begins so is a name.
+TEST(DatingClause, ASmallOBetweenANumeralsPartsIsItsMark) {
+    EXPECT_EQ(LatinToModern("anno domini millesimo CCoXXo tercio, die XII Maii", {}).text,
+              "12 Maggio 1223");
+    EXPECT_EQ(LatinToModern("anno domini MoCColxxxiij in crastino Cathedre sancti Petri", {}).text,
+              "23 Febbraio 1283");
+    for (const std::string place : {"Coloniae", "Como", "ex Dolio", "Loci Dei"})
+        EXPECT_EQ(LatinToModern("Datum " + place + " VI Kal. Oct. MDXXIV", {}).text,
+                  "26 Settembre 1524")
+            << place;
+    // (a capital after a month written whole and its stop begins the next sentence)
+    EXPECT_EQ(LatinToModern("Datum Rome in kalendis julii. Nota Petri.", {}).text, "01 Luglio");
+}
+
 // "dicto anno", "eodem anno": the year said before. The count after it is the day's, or is
 // read both ways and refused, never the year of a reign that leaves the day its unit.
 TEST(DatingClause, TheYearSaidBeforeLeavesTheDayWhole) {

@@ -60,6 +60,26 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+bool IsCapitalNumeral(char c) {
+    return c == 'I' || c == 'V' || c == 'X' || c == 'L' || c == 'C' || c == 'D' || c == 'M';
+}
+
+// Whether the letters from `at` to the word's end are a numeral's parts and their marks, two
+// numeral letters at least: "XXo", "lxxxiij" after "CCo"; not "mo" of Como, "lonia" of Colonia.
+// (A single capital before the o is a name's but before a capital: Loci, Dolio; MoCC.)
+bool NumeralPartsFollow(std::string_view line, std::size_t at) {
+    int numerals = 0;
+    for (; at < line.size() && Letters[static_cast<unsigned char>(line[at])] != '\0'; ++at) {
+        const char letter = Letters[static_cast<unsigned char>(line[at])];
+        if (letter == 'o')
+            continue;
+        if (std::string_view("ivxlcdm").find(letter) == std::string_view::npos)
+            return false;
+        ++numerals;
+    }
+    return numerals >= 2;
+}
+
 // Whether the capitals from `at` to the end of the word are a numeral run on, without a space,
 // from the lower-case word before it: "LateranisXIII kal. Mai.", "RomaeVI id.". The copyist or
 // the scan lost the space; read as one word, the count would be lost with it, and the date
@@ -233,6 +253,25 @@ Tokens::Tokens(std::string_view line, std::pmr::memory_resource *memory)
                 if (letter == '\0')
                     break;
                 const auto byte = static_cast<unsigned char>(line[at]);
+                // "CCoXXo tercio", "MoCCCCoXIIIIo": the raised o of a numeral's parts printed
+                // as a small letter between them, as the Scandinavian diplomataria print it: a
+                // mark, as in CC°XX°, and the parts two words
+                if (byte == 'o' && !small && count > textStart &&
+                    std::all_of(line.begin() + static_cast<std::ptrdiff_t>(word->written.size()),
+                                line.begin() + static_cast<std::ptrdiff_t>(at), IsCapitalNumeral) &&
+                    (count - textStart >= 2 ||
+                     (at + 1 < line.size() && IsCapitalNumeral(line[at + 1]))) &&
+                    NumeralPartsFollow(line, at + 1)) {
+                    used = count;
+                    lower = small;
+                    word->marked = true;
+                    finish(end = at);
+                    if (!start(at + 1, true))
+                        return;
+                    count = used;
+                    small = lower;
+                    continue;
+                }
                 if (byte >= 'A' && byte <= 'Z' && count > textStart) { // a capital inside: rare
                     // A numeral in capitals after a word's small letters is a word of its own,
                     // unless the small letters are a numeral too: "viI Idus" is VII Id.; or one

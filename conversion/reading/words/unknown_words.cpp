@@ -104,7 +104,11 @@ bool Words::readOrdinalNoTableKnows(std::size_t i) {
                (j >= 1 && monthOf(j) != 0 && !m_tokens[j].pause && is(j - 1, Kind::Reference));
     };
     // (and before a Sunday or a feria they count: in tercia dominica adventus)
-    const bool between = (i >= 1 && !t.pause && (numberAt(i - 1) || before(i - 1))) ||
+    // (but not a word that begins the next sentence after a month written whole: "in kalendis
+    // julii. Nota Petri")
+    const bool sentence = i >= 1 && t.capital && !t.capitals && m_tokens[i - 1].dotted &&
+                          monthOf(i - 1) != 0 && m_words[i - 1].word.wholeMonth;
+    const bool between = (i >= 1 && !t.pause && !sentence && (numberAt(i - 1) || before(i - 1))) ||
                          (i + 1 < size() && !m_tokens[i + 1].pause &&
                           (numberAt(i + 1) || is(i + 1, Kind::Weekday) || is(i + 1, Kind::Feria)));
     const bool looksLikeOne = w.unknown.read ? w.unknown.looksLikeOne : LooksLikeAnOrdinal(t.key);
