@@ -172,9 +172,15 @@ void IndictionRule(const Words &words, std::size_t at, Phrases &phrases) {
             counts.push_back({n, i, i + 1});
     }
     // (a number past 15 before a named day is no indiction's but the date's count: "indictione
-    // xvij Kal. Octobr." is refused, never the Calends)
+    // xvij Kal. Octobr." is refused, never the Calends; so before the rest of a count, "die" or
+    // a month: "dictis anno et indictione vicesimo quarto die mensis Iunii" is the 24th)
+    const auto dateFollows = [&words](std::size_t end) {
+        return !words.parted(end) && (words.is(end, Kind::Reference) || words.is(end, Kind::Die) ||
+                                      words.is(end, Kind::Mensis) || words.monthOf(end) != 0 ||
+                                      words.mayBeNumber(end) || words.numeralOf(end) > 0);
+    };
     for (const NumberRead &n : counts) // indictione tertia decima
-        if (value(n.value) > 0 || words.parted(n.end) || !words.is(n.end, Kind::Reference))
+        if (value(n.value) > 0 || !dateFollows(n.end))
             phrases.push_back(Spanning(PhraseKind::Indiction, at, n.end, value(n.value)));
     // tertia indictione; a number past 15 before the word is none (m. cccc. xviii. indictione
     // xima: the year's units)

@@ -321,8 +321,13 @@ void YearElsewhereRule(const Words &words, std::size_t at, Phrases &phrases) {
         (words[at + 1].key == "quo" || words[at + 1].key == "quando") && !words.parted(at + 1) &&
         !words.is(at + 2, Kind::AsAbove))
         phrases.push_back(ElsewherePhrase(YearElsewhere::Anniversary, at, at + 2));
-    if (words.is(at, Kind::AsAbove) && words.is(at + 1, Kind::Anno) && !words.parted(at + 1))
+    if (words.is(at, Kind::AsAbove) && words.is(at + 1, Kind::Anno) && !words.parted(at + 1)) {
         phrases.push_back(ElsewherePhrase(YearElsewhere::AsAbove, at, at + 2)); // eodem anno
+        // dictis anno et indictione: the indiction said before too
+        if (words.is(at + 2, Kind::Et) && words.is(at + 3, Kind::Indiction) &&
+            !words.parted(at + 2) && !words.parted(at + 3))
+            phrases.push_back(ElsewherePhrase(YearElsewhere::AsAbove, at, at + 4));
+    }
     // decimo a Dogmatica Definitione: a count of years from an event
     const bool from =
         words.is(at + 1, Kind::A) || (at + 1 < words.size() && words[at + 1].text == "ab");
