@@ -943,6 +943,28 @@ TEST(ChurchYear, AFeastTwoSaintsShareIsNamedWithBothDays) {
         << answer.warnings;
 }
 
+// Two saints kept together are named with "et", "ac" or "atque", a comma before it or not; the
+// first's own day is never the pair's. A word after a comma that says which of a saint's
+// feasts is meant is read as it is without the comma.
+TEST(ChurchYear, ACommaNeverPartsTheNamesOfOneFeast) {
+    for (const std::string pair : {"Tymothei, et Apollinaris", "Tymothei et Apollinaris",
+                                   "Tymothei ac Apollinaris", "Tymothei atque Apollinaris"})
+        EXPECT_EQ(LatinToModern("die beatorum " + pair + " anno 1366", {}).text, "23 Agosto 1366")
+            << pair;
+    for (const std::string clause :
+         {"in festo sanctorum Tiburcii, Valeriani et Maximi anno 1402",
+          "festum Sancti Martini, estivalis anno 1277", "in festo Martini translati anno 1300",
+          "in festo Iohannis baptiste decollati anno 1300"})
+        EXPECT_TRUE(LatinToModern(clause, {}).failed) << clause;
+    // (a preposition after the comma begins the next phrase; "atque" may join two epithets)
+    EXPECT_EQ(
+        LatinToModern("die jovis post festum sancti Luce, de consensu parcium anno 1254", {}).text,
+        "22 Ottobre 1254");
+    EXPECT_EQ(
+        LatinToModern("in die sancti Wilhadi confessoris atque pontificis anno 1277", {}).text,
+        "08 Novembre 1277");
+}
+
 // An Easter year runs from one Easter to the next, and holds the days between the earlier
 // Easter's date and the later one's twice: 22 April of the year 1271 so counted is 22 April
 // 1271 (Easter the 5th) and 22 April 1272 (Easter the 24th). Answered in the modern style,

@@ -257,9 +257,12 @@ std::optional<FeastRead> FeastAt(const Words &words, std::size_t at, std::string
     std::vector<std::size_t> before;
     bool womans = false; // the title before the name is a woman's: beatae, sancte
     for (std::size_t i = at; i < words.size() && read.size() < index.longest; ++i) {
-        if (words[i].gloss || (i > at && words[i].pause))
+        // (two saints' names joined by "et", "ac" or "atque", a comma before it or not:
+        // "beatorum Tymothei, et Apollinaris", "Marci ac Marcelliani")
+        const bool joins = IsOneOf(words[i].key, {"et", "ac", "atque"});
+        if (words[i].gloss || (i > at && words[i].pause && !joins))
             break;
-        NameWord word = ReadNameWord(words[i].key);
+        NameWord word = ReadNameWord(joins ? std::string_view("et") : words[i].key);
         // nativitatis beatae virginis: the Virgin alone, after one of her feasts, is Mary
         const bool virgin =
             word.stem == "uirgin" && !read.empty() && IsMarysFeast(read.back()) &&
@@ -340,7 +343,7 @@ std::optional<FeastRead> FeastAt(const Words &words, std::size_t at, std::string
         // Other feasts whose names begin as this one: the same saint's other feasts, or
         // another saint of the name.
         const std::string prefix = Joined(read, n);
-        bool shared = false, continued = false;
+        bool shared = false, continued = false, joint = false;
         for (auto other = index.names.lower_bound(prefix);
              other != index.names.end() && other->first.starts_with(prefix); ++other) {
             if (other->second.feast == found ||
@@ -368,12 +371,20 @@ std::optional<FeastRead> FeastAt(const Words &words, std::size_t at, std::string
                 IsEpithet(read[n + 1].stem, read[n + 1].declensions))
                 goesOn = false;
             continued = continued || goesOn;
+            // (the saint named after "et" in it)
+            if (first == "et" && rest.size() > 3 && after[n - 1] < words.size())
+                joint = joint || rest.substr(3, rest.find(' ', 3) - 3) ==
+                                     ReadNameWord(words[after[n - 1]].key).stem;
         }
         if (continued)
             return std::nullopt;
+        // "sanctorum Tiburcii, Valeriani et Maximi": the saints a feast of the first names with
+        // "et", named one after another; the first's own day is not theirs
+        if (joint && words.parted(after[n - 1]))
+            return std::nullopt;
         // "beatorum Egidii et Lupi": two saints kept on one day, named together, name the day
         if (const std::size_t et = after[n - 1]; found >= 0 && et + 1 < words.size() &&
-                                                 words[et].key == "et" && !words.parted(et) &&
+                                                 IsOneOf(words[et].key, {"et", "ac", "atque"}) &&
                                                  !words.parted(et + 1) && season.empty())
             if (const std::optional<FeastRead> other = FeastAt(words, et + 1);
                 other && other->feast >= 0 && SameFixedDay(found, other->feast))

@@ -39,11 +39,14 @@ constexpr auto Qualifiers = std::to_array<std::string_view>(
      // autumpnalis, Iohannis Baptistae conceptionis, Iacobi fratris Domini, Iacobi iusti,
      // Nicolai peregrini, Elisabeth reginae Portugaliae
      "aestivi", "estivi", "autumnalis", "autumpnalis", "conceptionis", "fratris", "iusti",
-     "peregrini", "reginae"});
+     "peregrini", "reginae",
+     // Iohannis baptiste decollati, Martini translati: the feast of the beheading, of the
+     // translation
+     "decollati", "translati"});
 constexpr auto Epithets = std::to_array<std::string_view>(
     {"abbatis", "apostoli", "archiepiscopi", "baptistae", "confessoris", "diaconi", "doctoris",
      "episcopi", "evangelistae", "levitae", "martiris", "martirum", "martyris", "martyrum", "papae",
-     "presbyteri", "regis", "sociorum", "virginum",
+     "pontificis", "presbyteri", "regis", "sociorum", "virginum",
      // the rest of an Introit's first words: Laetare Ierusalem, Oculi mei
      "ierusalem", "mei"});
 
@@ -180,7 +183,17 @@ bool QualifiedAfter(const Words &words, std::size_t end, bool sharedBy) {
                                               // Iohannis Baptistae in decollatione, Iohannis
                                               // evangelistae in oleo (ante portam Latinam)
                                               "decollatione", "oleo"}));
-    for (std::size_t i = end; i < words.size() && !words[i].pause && !words[i].gloss; ++i) {
+    // (past a comma too where the word after it says which feast or joins another saint:
+    // "Martini, estivalis", "Tymothei, et Apollinaris")
+    // (not a preposition there, which begins the next phrase: "sancti Luce, de consensu")
+    const auto pastAComma = [&](std::size_t i) {
+        return i == end &&
+               (IsOneOf(words[i].key, {"et", "ac", "atque"}) ||
+                (!IsOneOf(words[i].key, {"ad", "de", "in"}) &&
+                 IsOneOf(qualifiers, NameStem(words[i].key), DeclensionsOf(words[i].key))));
+    };
+    for (std::size_t i = end;
+         i < words.size() && (!words[i].pause || pastAComma(i)) && !words[i].gloss; ++i) {
         // A capital after a word written out with a stop, or after "!" or "?", begins the next
         // sentence: "in festo sancti Martini. Testes", "in die Innocentum! Nulli ergo" name
         // St Martin, the Innocents. (An epithet or a word that says which feast is read as
@@ -209,7 +222,7 @@ bool QualifiedAfter(const Words &words, std::size_t end, bool sharedBy) {
             return false;
         // "et": another epithet follows (abbatis et confessoris), or another saint, a pair
         // the table did not read (Iacobi et Philippi)
-        if (words[i].key == "et") {
+        if (IsOneOf(words[i].key, {"et", "ac", "atque"})) {
             if (ends)
                 return false;
             // (et ante festum ...: the next phrase's)
