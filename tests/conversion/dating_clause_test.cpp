@@ -2009,6 +2009,7 @@ TEST(DatingClause, AYearsLastOrdinalBeforeMensisIsNoDayAlone) {
         LatinToModern("anno xii regni domini Henrici regis quarto decimo die mensis Decembris", {})
             .failed);
     EXPECT_TRUE(LatinToModern("pontificatus nostri anno quinto die Iunii", {}).failed);
+    EXPECT_TRUE(LatinToModern("anno regni regis Edwardi tertii duodecimo die Iunii", {}).failed);
     EXPECT_EQ(LatinToModern("anno regni nostri duodecimo, quinto die Iunii", {}).text, "05 Giugno");
     EXPECT_EQ(LatinToModern("anno domini MCCCXL quinta mensis Maii", {}).text, "05 Maggio 1340");
 }
@@ -2019,7 +2020,9 @@ TEST(DatingClause, AYearsLastOrdinalBeforeMensisIsNoDayAlone) {
 TEST(DatingClause, ARulersNumberIsNoCountWithoutAWord) {
     for (const std::string clause :
          {"Gregorius IX, Kal. Mai. 1230", "Clemens VI Id. Oct.", "tempore Henrici VII Kal. Iun.",
-          "Karolus IIII, Id. Mai. 1350"})
+          "Karolus IIII, Id. Mai. 1350", "Clemens PP. VI Kal. Iul.", "Gregorii IX Kal. Mai.",
+          "INNOCENTIUS IV Kal. Mai.", "Henricus rex VII Kal. Mai.",
+          "tempore dni Henrici VII Kal. Mai."})
         EXPECT_EQ(LatinToModern(clause, {}).text, "ERRORE - Data non corretta") << clause;
     EXPECT_EQ(LatinToModern("Innocentius IV, die V Iunii anno 1250", {}).text, "05 Giugno 1250");
     EXPECT_EQ(LatinToModern("Leo X, VI Id. Mai. 1520", {}).text, "10 Maggio 1520");
@@ -2036,7 +2039,8 @@ TEST(DatingClause, AnInitialBeforeATitleMayEndAYear) {
          std::vector<std::tuple<std::string, std::string, std::string>>{
              {"MCCCXXIII", "I. episcopo", "1323"},
              {"MCCCX", "L. abbate", "1310"},
-             {"MCCCXX", "C. de Rubeis", "1320"}}) {
+             {"MCCCXX", "C. de Rubeis", "1320"},
+             {"MCCCX", "L. magistro", "1310"}}) {
         const std::string text =
             LatinToModern("Id. Oct. anno Domini " + year + " " + after, {}).text;
         EXPECT_TRUE(text.starts_with("ERRORE")) << after << ": " << text;
@@ -2050,13 +2054,19 @@ TEST(DatingClause, AnInitialBeforeATitleMayEndAYear) {
 TEST(DatingClause, WordsBesideAYearSayWhatItIs) {
     for (const std::string money : {"flor.", "den.", "lib.", "duc.", "sol."})
         EXPECT_TRUE(LatinToModern("solvit " + money + " 1350 die XV Maii", {}).failed) << money;
-    EXPECT_TRUE(LatinToModern("die XV Maii, MCCCL marcharum argenti", {}).failed);
+    for (const std::string clause :
+         {"die XV Maii, MCCCL marcharum argenti", "pro marcis argenti X Kal. Mai.",
+          "solvit Flor. 1350 die XV Maii", "solvit florenos auri 1350 die XV Maii",
+          "die XV Maii 1380 Era podestà", "die XV Maii 1380 era Piero podestà"})
+        EXPECT_TRUE(LatinToModern(clause, {}).failed) << clause;
+    EXPECT_EQ(LatinToModern("die XV Maii MCCCLXXX Era Hispanica", {}).text, "15 Maggio 1342");
     EXPECT_EQ(LatinToModern("die XV Maii 1380 era podestà Nicolaus", {}).text,
               "ERRORE - Anno non corretto");
     EXPECT_EQ(LatinToModern("die XV Maii MCCCLXXX era", {}).text, "15 Maggio 1342");
     // (the Byzantine year began on 1 September: October of 1450 is in its year 1449)
     for (const std::string style :
-         {"stilo greco", "more Constantinopolitano", "secundum consuetudinem Graecorum"})
+         {"stilo greco", "more Constantinopolitano", "secundum consuetudinem Graecorum",
+          "more Constantinopolitanorum"})
         EXPECT_EQ(LatinToModern("die 15 Octobris anno 1450 " + style, {}).text, "15 Ottobre 1449")
             << style;
 }

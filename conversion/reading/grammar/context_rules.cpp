@@ -24,10 +24,19 @@ bool IsLetterAlone(const Words &words, std::size_t i) {
 
 // Men's titles and offices, in their cases that differ in stem.
 constexpr auto MensTitles = std::to_array<std::string_view>({
-    "abbas",       "abbate",     "archiepiscopus", "canonicus",  "capellanus", "clericus",
-    "comes",       "comite",     "decanus",        "dictus",     "episcopus",  "filius",
-    "iudex",       "iudice",     "miles",          "milite",     "monachus",   "notarius",
-    "praepositus", "prepositus", "presbyter",      "presbytero", "prior",      "priore",
+    "abbas",       "abbate",     "archiepiscopus",
+    "canonicus",   "capellanus", "clericus",
+    "comes",       "comite",     "decanus",
+    "dictus",      "episcopus",  "filius",
+    "iudex",       "iudice",     "miles",
+    "milite",      "monachus",   "notarius",
+    "praepositus", "prepositus", "presbyter",
+    "presbytero",  "prior",      "priore",
+    "magister",    "magistro",   "dominus",
+    "domino",      "frater",     "fratre",
+    "rector",      "rectore",    "vicarius",
+    "vicario",     "potestas",   "potestate",
+    "quondam",     "ep",         "not",
 });
 
 // Whether word i follows "a. d." or "ante diem", where a count of days stands.
@@ -124,7 +133,7 @@ bool IsRulersName(const Words &words, std::size_t i) {
                 return false;
             if (IsOneOf(words[i - back].key, keys))
                 return true;
-            if (!IsOneOf(words[i - back].key, {"domini", "domni"}))
+            if (!IsOneOf(words[i - back].key, {"domini", "domni", "dni", "d", "dom"}))
                 return false;
         }
         return false;
@@ -132,13 +141,21 @@ bool IsRulersName(const Words &words, std::size_t i) {
     const bool nominative = key.ends_with("us") || key.ends_with("ens") || key.ends_with("x") ||
                             key.ends_with("er") || key.ends_with("or") ||
                             IsOneOf(key, {"leo", "otto"});
-    const bool genitive = key.ends_with('i') && after({"tempore"});
+    const std::string stem = NameStem(key);
+    // (Gregorius, Gregorii: the nominative's stem, or the genitive's of a name in -us)
+    const bool ruler =
+        std::any_of(RulersNames.begin(), RulersNames.end(), [&stem](std::string_view name) {
+            const std::string genitive =
+                name.ends_with("us") ? std::string(name.substr(0, name.size() - 2)) + "i" : "";
+            return NameStem(AsKey(name)) == stem ||
+                   (!genitive.empty() && NameStem(AsKey(genitive)) == stem);
+        });
+    // (in the genitive after "tempore", or a pope's or a king's name alone: "Gregorii IX", never
+    // a place's "Laterani")
+    const bool genitive = key.ends_with('i') && (after({"tempore"}) || ruler);
     if (!nominative && !genitive)
         return false;
-    const std::string stem = NameStem(key);
-    return FeastAt(words, i).has_value() ||
-           std::any_of(RulersNames.begin(), RulersNames.end(),
-                       [&stem](std::string_view name) { return NameStem(AsKey(name)) == stem; });
+    return ruler || FeastAt(words, i).has_value();
 }
 
 // Whether a word is a man's title or office, after the initial of his name: "I. episcopo",
@@ -317,6 +334,12 @@ void InitialsRule(const Words &words, std::size_t at, Phrases &phrases) {
         IsOneOf(words[at - 1].key, {"domino", "domno", "dompno", "dominus", "domnus", "dominum",
                                     "dominis", "fratre", "frater", "magistro", "magister"}))
         phrases.push_back(Spanning(PhraseKind::Initials, at, at + 1));
+    // "I. episcopo", "L. abbate", "C. de Rubeis", "l., abbate": a letter before a man's title
+    // or his "de", even right after a year in numerals, which it may also end (MCCCXXIII I.
+    // episcopo is 1323 or 1324; mcccx l. abbate 1310 or 1340): both are read.
+    if (words[at].dotted && words[at].text.size() == 1 && !words[at].gloss &&
+        at + 1 < words.size() && (words[at + 1].key == "de" || IsMansTitle(words[at + 1].key)))
+        phrases.push_back(Spanning(PhraseKind::Initials, at, at + 1));
     if (!IsLetterAlone(words, at) || (at >= 1 && IsLetterAlone(words, at - 1) && !words.parted(at)))
         return;
     // (a numeral after "a. d." or "ante diem" is its count: "ante diem X S. R. E. cardinalis
@@ -367,12 +390,6 @@ void InitialsRule(const Words &words, std::size_t at, Phrases &phrases) {
         words[next].text.size() > 1 && words.classOf(next).kinds == 0 && words.monthOf(next) == 0 &&
         !words.isNumber(next) && words.numeralOf(next) == 0)
         phrases.push_back(Spanning(PhraseKind::Initials, at, next));
-    // "I. episcopo", "L. abbate", "C. de Rubeis": a letter before a man's title or his "de",
-    // even right after a year in numerals, which it may also end (MCCCXXIII I. episcopo is
-    // 1323 or 1324): both are read.
-    if (words[at].dotted && next < words.size() && !words.parted(next) &&
-        (words[next].key == "de" || IsMansTitle(words[next].key)))
-        phrases.push_back(Spanning(PhraseKind::Initials, at, next));
 }
 
 void PopeRule(const Words &words, std::size_t at, Phrases &phrases) {
@@ -421,8 +438,18 @@ void RulersNumberRule(const Words &words, std::size_t at, Phrases &phrases) {
     // a king's number after his name, where the days before a named day may be counted too.
     // Both are read, and where they differ the line is refused. (Elsewhere it is his alone:
     // "Innocentius IV, die V Iunii".)
-    const bool named = at >= 1 && !words.parted(at) && name(at - 1) && words.numeralOf(at) > 0 &&
-                       words.numeralOf(at) <= 30 && IsRulersName(words, at - 1);
+    // (in capitals too, INNOCENTIUS IV; and with his title between, Clemens PP. VI, Henricus
+    // rex VII)
+    const auto rulersName = [&words](std::size_t i) {
+        return words[i].capital && words.classOf(i).kinds == 0 && words.monthOf(i) == 0 &&
+               words.numeralOf(i) == 0 && IsRulersName(words, i);
+    };
+    const bool titled = at >= 2 && !words.parted(at - 1) &&
+                        (words.is(at - 1, Kind::Pope) ||
+                         IsOneOf(words[at - 1].key, {"pp", "rex", "imperator", "dux"}));
+    const bool named = at >= 1 && !words.parted(at) && words.numeralOf(at) > 0 &&
+                       words.numeralOf(at) <= 30 &&
+                       (rulersName(at - 1) || (titled && rulersName(at - 2)));
     if (between || genitive || ablative || named)
         phrases.push_back(Spanning(PhraseKind::Initials, at, at + 1));
 }
@@ -478,9 +505,16 @@ void CountOfThingsRule(const Words &words, std::size_t at, Phrases &phrases) {
         return words[i].dotted && IsOneOf(words[i].key, {"den", "duc", "fl", "flor", "lb", "lbr",
                                                          "lib", "libr", "sol"});
     };
+    // (a cut written with its capital too: Flor. 1350)
     const auto things = [&words, &cut](std::size_t i) {
-        return i < words.size() && !words[i].gloss && !words[i].capital &&
-               (words.countsThings(i) || cut(i));
+        return i < words.size() && !words[i].gloss &&
+               ((!words[i].capital && words.countsThings(i)) || cut(i));
+    };
+    // (and the metal or the coin's kind after the word: "marcis argenti", "florenos auri")
+    const auto thingsBefore = [&](std::size_t i) {
+        return things(i) || (i >= 1 && !words.parted(i) && things(i - 1) &&
+                             IsOneOf(words[i].key, {"argenti", "auri", "puri", "monete", "monetae",
+                                                    "usualis", "parvorum", "grossorum"}));
     };
     // "§ 1520", "¶ 12", "# 3": the number of a paragraph or an item, read beside the others
     if (at >= 1) {
@@ -516,8 +550,8 @@ void CountOfThingsRule(const Words &words, std::size_t at, Phrases &phrases) {
     // (a sum after its word only below a hundred, or of a thousand and more, which may be the
     // year: "pro pretio florenorum MD, die XXI maii")
     // (its stop may be its cut's: "solvit flor. 1350 die XV Maii")
-    else if (at >= 1 && things(at - 1) && !words.parted(at) && (!stop(at - 1) || cut(at - 1)) &&
-             (value < 100 || value >= 1000))
+    else if (at >= 1 && thingsBefore(at - 1) && !words.parted(at) &&
+             (!stop(at - 1) || cut(at - 1)) && (value < 100 || value >= 1000))
         phrases.push_back(Spanning(PhraseKind::Skip, at - 1, at + 1));
 }
 

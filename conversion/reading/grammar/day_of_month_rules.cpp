@@ -30,6 +30,16 @@ int OldAndNewDay(const Words &words, const NumberRead &old) {
 // Whether word i ends a reign's words that want their year's number after them: "anno regni
 // nostri", "pontificatus nostri anno", "regni", with no number before them.
 bool EndsAReignsWords(const Words &words, std::size_t i) {
+    // (back over the ruler's name, his number and "domini" after the reign's word: "anno regni
+    // regis Edwardi tertii")
+    for (int steps = 0; steps < 4 && i > 0 && !words.parted(i); ++steps) {
+        const bool rulers =
+            words.nameLike(i) || IsOneOf(words[i].key, {"domini", "domni"}) ||
+            (words.ordinalOf(i) > 0 && words.numeralOf(i) == 0 && words[i].key.ends_with('i'));
+        if (!rulers)
+            break;
+        --i;
+    }
     if (words.is(i, Kind::Anno)) {
         if (i == 0 || words.parted(i))
             return false;

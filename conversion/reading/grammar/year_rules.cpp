@@ -302,15 +302,16 @@ void NumberYearRule(const Words &words, std::size_t at, Phrases &phrases) {
             phrases.push_back(YearPhrase(at, number.end, number, YearCount::Unmarked, 0));
             continue;
         }
-        // "MCCCL era", "anno MCCCL erae": the Era of Spain named after its number. (Before a
-        // word in small letters "era" may be the Italian verb, "1380 era podestà Nicolaus":
-        // the year is refused, neither read.)
+        // "MCCCL era", "anno MCCCL erae": the Era of Spain named after its number. (Before
+        // another word but "Hispanica", "era" may be the Italian verb, "1380 era podestà
+        // Nicolaus", "1380 Era Piero podestà": the year is refused, neither read.)
         if (words.is(number.end, Kind::Era) && !words.parted(number.end)) {
             Phrase p = YearPhrase(at, number.end + 1, number, YearCount::SpanishEra,
                                   number.value - SpanishEraAhead);
             const std::size_t next = number.end + 1;
-            if (!words[number.end].capital && next < words.size() && !words.parted(next) &&
-                !words[next].capital && !words.mayBeNumber(next) && words.numeralOf(next) == 0)
+            if (next < words.size() && !words.parted(next) && !words.mayBeNumber(next) &&
+                words.numeralOf(next) == 0 && !words[next].key.starts_with("hisp") &&
+                !words[next].key.starts_with("ispan"))
                 p.fault = PhraseFault::Year;
             phrases.push_back(p);
         }

@@ -95,7 +95,9 @@ constexpr auto Keywords = std::to_array<Keyword>({
     {"consolatu", Kind::Consul},
     {"conss", Kind::Consul},
     {"constantinopolitana", Kind::Style, Byzantine}, // more Constantinopolitano
+    {"constantinopolitanam", Kind::Style, Byzantine},
     {"constantinopolitano", Kind::Style, Byzantine},
+    {"constantinopolitanorum", Kind::Style, Byzantine},
     {"constantinopolitanum", Kind::Style, Byzantine},
     {"consul", Kind::Consul},
     {"consulatu", Kind::Consul},
