@@ -41,6 +41,10 @@ template <typename Each> bool ForEachLine(std::FILE *in, bool interactive, Each 
     };
     std::optional<Utf16Decoder> utf16;
     std::string decoded;
+    // The lines end in "\n", or "\r\n"; a file whose lines all end in "\r" alone, as the old
+    // Mac OS wrote them, is told by its first block: a "\r" with no "\n" after it there, and no
+    // "\n" at all. (Read as one line, its dates would run into one another's years.)
+    char newline = '\n';
     for (bool first = true;; first = false) {
         // A terminal is read as it is typed, so that each date is answered at once.
         const std::size_t got = ReadInput(in, block.data(), block.size(), interactive);
@@ -58,9 +62,14 @@ template <typename Each> bool ForEachLine(std::FILE *in, bool interactive, Each 
                 utf16->finish(decoded);
             data = decoded;
         }
+        if (first && !interactive && data.find('\n') == std::string_view::npos) {
+            const std::size_t cr = data.find('\r');
+            if (cr != std::string_view::npos && cr + 1 < data.size())
+                newline = '\r';
+        }
         wholeBlockValid = IsValidUtf8(data);
-        for (std::size_t end = data.find('\n'); end != std::string_view::npos;
-             end = data.find('\n')) {
+        for (std::size_t end = data.find(newline); end != std::string_view::npos;
+             end = data.find(newline)) {
             bool more = true;
             if (carried.empty()) {
                 more = line(data.substr(0, end), wholeBlockValid);

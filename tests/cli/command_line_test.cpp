@@ -86,6 +86,10 @@ TEST(Input, ReadsTheEncodingsWindowsAndLinuxWrite) {
         {"UTF-16 BE without a byte-order mark", utf16(true, false)},
         {"Windows-1252",
          "a. d. XIX Kal. Ian.\r\n\xabIdibus Martiis\xbb DCCX a.u.c.\r\n\r\nKal. M\xe4rs."},
+        // (and the line ends of the old Mac OS, "\r" alone: read as one line, the Ides would
+        // take the next line's words)
+        {"UTF-8 with the old Mac OS's line ends",
+         "a. d. XIX Kal. Ian.\r\u00abIdibus Martiis\u00bb DCCX a.u.c.\r\rKal. M\u00e4rs."},
     };
     for (const auto &[encoding, bytes] : files) {
         const Outcome run = Tempidex({"--convert", "--explain", "-"}, bytes);
