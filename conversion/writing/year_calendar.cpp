@@ -27,14 +27,21 @@ std::string CalendarName(int year, Reckoning reckoning) {
                                  : "calendario gregoriano";
 }
 
-// Text padded with spaces to `width` characters (UTF-8: each letter counted once).
-std::string Padded(std::string text, std::size_t width) {
-    const auto length = static_cast<std::size_t>(
+// How many letters a text shows (UTF-8: each counted once).
+std::size_t Letters(std::string_view text) {
+    return static_cast<std::size_t>(
         std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-    if (length < width)
+}
+
+// Text padded with spaces to `width` letters.
+std::string Padded(std::string text, std::size_t width) {
+    if (const std::size_t length = Letters(text); length < width)
         text.append(width - length, ' ');
     return text;
 }
+
+// The longest Roman name of a day, and the space after it: "a. d. bis VI Kal. Mar.".
+constexpr std::size_t RomanColumn = 23;
 
 std::string DayText(const Date &date) {
     std::string text = std::to_string(date.day);
@@ -53,10 +60,14 @@ std::string YearCalendarText(int year, Reckoning reckoning) {
     std::string letters(1, table.letters[0]);
     if (table.letters[1] != '\0')
         letters += std::string(1, table.letters[1]);
-    text += "numero d'oro " + std::to_string(table.goldenNumber) + ", epatta " +
-            std::to_string(table.epact) + ", lettera domenicale " + letters + ", indizione " +
-            RomanNumeral(table.indiction) + ", tavola pasquale " +
-            std::to_string(table.easterTable) + "\n\n";
+    // (on two lines where one would not fit)
+    const std::string numbers = "numero d'oro " + std::to_string(table.goldenNumber) + ", epatta " +
+                                std::to_string(table.epact) + ", lettera domenicale " + letters +
+                                ",";
+    const std::string cycles = "indizione " + RomanNumeral(table.indiction) + ", tavola pasquale " +
+                               std::to_string(table.easterTable);
+    text +=
+        numbers + (Letters(numbers) + 1 + Letters(cycles) > Width ? "\n" : " ") + cycles + "\n\n";
     for (const Feast &feast : Feasts()) {
         if (!feast.movable())
             break; // the movable days come first
@@ -95,15 +106,17 @@ std::string MonthCalendarText(int year, int month, Reckoning reckoning) {
         line.append(std::to_string(date.day)).append(" ");
         line.append(
             Padded(std::string(WeekdayNames[static_cast<std::size_t>(WeekdayOfFixed(day))]), 10));
-        line.append(Padded(WriteLatinDate(latin, false), 22));
-        const std::size_t indent = line.size();
+        line.append(Padded(WriteLatinDate(latin, false), RomanColumn));
+        const std::size_t indent = Letters(line);
         bool firstFeast = true;
         for (const auto &[feastDay, name] : feasts) {
             if (feastDay != day)
                 continue;
             std::string part(firstFeast ? "" : "; ");
             part.append(name);
-            if (!firstFeast && line.size() + part.size() > Width) { // go on below, in its column
+            // (go on below, in its column, where the name and the ";" that would end the line
+            // do not fit)
+            if (!firstFeast && Letters(line) + Letters(part) + 1 > Width) {
                 text += line + ";\n";
                 line = std::string(indent, ' ') + std::string(name);
             } else {

@@ -1334,15 +1334,27 @@ TEST(ChurchYear, MonthCalendarFitsAndSkipsTheReformsDays) {
     EXPECT_NE(october.find("\n 4 giovedì"), std::string::npos);
     EXPECT_NE(october.find("\n15 venerdì"), std::string::npos);
     EXPECT_EQ(october.find("\n 5 "), std::string::npos);
-    for (std::size_t start = 0; start < october.size();) {
-        const std::size_t end = october.find('\n', start);
-        const std::string line = october.substr(start, end - start);
-        std::size_t letters = 0;
-        for (const char c : line)
-            letters += (c & 0xC0) != 0x80;
-        EXPECT_LE(letters, 79u) << line;
-        start = end + 1;
-    }
+    // Every line of a year's table and of its months within 79 letters, in years of every
+    // length of name and number, in both reckonings; the leap day's long Roman name apart
+    // from the feast after it.
+    for (const int year : {1500, 1582, 1888, 2024, 9999})
+        for (const Reckoning reckoning : {Reckoning::Historical, Reckoning::Julian})
+            for (int month = 0; month <= 12; ++month) {
+                const std::string text = month == 0 ? YearCalendarText(year, reckoning)
+                                                    : MonthCalendarText(year, month, reckoning);
+                for (std::size_t start = 0; start < text.size();) {
+                    const std::size_t end = text.find('\n', start);
+                    const std::string line = text.substr(start, end - start);
+                    std::size_t letters = 0;
+                    for (const char c : line)
+                        letters += (c & 0xC0) != 0x80;
+                    EXPECT_LE(letters, 79u) << year << " " << month << ": " << line;
+                    start = end + 1;
+                }
+            }
+    EXPECT_NE(
+        MonthCalendarText(1500, 2, Reckoning::Historical).find("a. d. bis VI Kal. Mar. Matthiae"),
+        std::string::npos);
 }
 
 } // namespace
