@@ -84,6 +84,15 @@ bool ModernToLatin(std::string_view line, const LineOptions &options, std::strin
             return std::string("il giorno della settimana scritto non si può verificare prima "
                                "dell'anno 1 d.C.");
         });
+    // (a style that counts the year from before the 1st of January writes the last days of
+    // 9999 in 10000, which no date of ours reaches)
+    if (year && *year >= 1 &&
+        WrittenYearOf(*year, day, options.style, options.reckoning) > LastYear)
+        return Answered(out, ErrorYearNotCorrect, true, options, [&] {
+            return "in questo stile il " + DateText(day, *year) + " è dell'anno " +
+                   std::to_string(WrittenYearOf(*year, day, options.style, options.reckoning)) +
+                   ", oltre il " + std::to_string(LastYear);
+        });
     const RomanDay roman = RomanFromDay(day, shape);
     // Without a year, "(a. i.)" says which year the days before the March Calends belong to.
     const bool leapYear = !year && shape.leap && roman.reference == Reference::Calends &&

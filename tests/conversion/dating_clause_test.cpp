@@ -2307,6 +2307,9 @@ TEST(DatingClause, EachStyleReadsBackWhatItWrites) {
                         << style.english << " " << modern << " " << latin;
                 }
     }
+    // (a style that counts the last days of 9999 in 10000 writes no year past 9999)
+    EXPECT_EQ(tempidex::ModernToLatin("31/12/9999", InStyle(tempidex::YearStyle::Pisan)).text,
+              "ERRORE - Anno non corretto");
 }
 
 // The weekday is what the Julian day number says, in both calendars; a clause's weekday and
