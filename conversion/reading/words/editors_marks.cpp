@@ -13,8 +13,14 @@ std::size_t GlossEnd(std::string_view line, std::size_t open) {
         const char c = line[at];
         if (c == closing)
             return digit ? at + 1 : 0;
-        if (c == '(' || c == '[')
-            return 0;
+        // (a page's mark within it is the page's: "(Millesimo [fol. 3v] ducentesimo 1244)")
+        if (c == '(' || c == '[') {
+            const std::size_t page = PageMarkEnd(line, at);
+            if (page == at)
+                return 0;
+            at = page - 1;
+            continue;
+        }
         digit = digit || (c >= '0' && c <= '9');
     }
     return 0;
