@@ -943,6 +943,21 @@ TEST(ChurchYear, AFeastTwoSaintsShareIsNamedWithBothDays) {
         << answer.warnings;
 }
 
+// Forms of the feasts' names that Scandinavian and Flemish charters write.
+TEST(ChurchYear, ReadsTheNamesAsChartersWriteThem) {
+    for (const auto &[clause, day] : std::vector<std::pair<std::string, std::string>>{
+             {"die natali sancti Iohannis baptiste anno 1411", "24 Giugno 1411"},
+             {"die natali domini anno 1411", "25 Dicembre 1411"},
+             {"die sancte Luce evangeliste anno 1422", "18 Ottobre 1422"},
+             {"in festo ad vincula sancti Petri anno 1352", "01 Agosto 1352"},
+             {"in festo sancti Petri aduincula anno 1352", "01 Agosto 1352"},
+             {"in crastino beati Bertolomei apostoli anno 1260", "25 Agosto 1260"},
+             {"die sancti Petri cathedra anno 1460", "22 Febbraio 1460"}})
+        EXPECT_EQ(LatinToModern(clause, {}).text, day) << clause;
+    // (St Luke's name as St Lucy's is written, with a woman's title and no epithet: either)
+    EXPECT_TRUE(LatinToModern("die sancte Luce anno 1422", {}).failed);
+}
+
 // Two saints kept together are named with "et", "ac" or "atque", a comma before it or not; the
 // first's own day is never the pair's. A word after a comma that says which of a saint's
 // feasts is meant is read as it is without the comma.

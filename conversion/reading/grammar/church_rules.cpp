@@ -273,11 +273,16 @@ void ChurchDayRule(const Words &words, std::size_t at, Phrases &phrases) {
     std::optional<FeastRelation> relation = RelationOf(words, i);
     if (!relation && in && i < words.size() && words[i].key == "oct" && words[i].dotted)
         relation = FeastRelation::Octave;
-    // "die crastino conversionis": the morrow, "die" before its word
+    // "die crastino conversionis": the morrow, "die" before its word; "die natali sancti
+    // Iohannis", the saint's day (but "die natali Domini" is Christmas, its name)
     std::size_t relationAt = i;
     if (relation == FeastRelation::On && words.is(i, Kind::Die) && !words.parted(i + 1))
         if (const std::optional<FeastRelation> after = RelationOf(words, i + 1);
-            after == FeastRelation::Morrow || after == FeastRelation::Eve) {
+            after == FeastRelation::Morrow || after == FeastRelation::Eve ||
+            (after == FeastRelation::On && StemAt(words, i + 1, i + 1) == "natal" &&
+             i + 2 < words.size() &&
+             IsOneOf(words[i + 2].key, {"sancti", "sancte", "sanctae", "sanctorum", "beati",
+                                        "beate", "beatae", "beatorum"}))) {
             relation = after;
             relationAt = i + 1;
         }

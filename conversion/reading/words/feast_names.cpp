@@ -283,7 +283,13 @@ std::optional<FeastRead> FeastAt(const Words &words, std::size_t at, std::string
         }
         // "sancte Luce", "beatae Lucae": a woman's title, and St Luke's name as St Lucy's is
         // often written. The reader cannot tell which saint is meant.
-        if (read.empty() && womans && word.stem == "luc")
+        // (unless the evangelist's epithet says: "sancte Luce evangeliste")
+        const auto evangelist = [&words](std::size_t j) {
+            return j < words.size() && !words.parted(j) &&
+                   (words[j].key.starts_with("euangelist") ||
+                    words[j].key.starts_with("ewangelist"));
+        };
+        if (read.empty() && womans && word.stem == "luc" && !evangelist(i + 1))
             return std::nullopt;
         // (Laurenti, Vincenti, Bonifati: a name's first word in the genitive with one i)
         if (read.empty())
