@@ -2020,12 +2020,14 @@ TEST(DatingClause, AYearsLastOrdinalBeforeMensisIsNoDayAlone) {
 TEST(DatingClause, ARulersNumberIsNoCountWithoutAWord) {
     for (const std::string clause :
          {"Gregorius IX, Kal. Mai. 1230", "Clemens VI Id. Oct.", "tempore Henrici VII Kal. Iun.",
-          "Karolus IIII, Id. Mai. 1350", "Clemens PP. VI Kal. Iul.", "Gregorii IX Kal. Mai.",
-          "INNOCENTIUS IV Kal. Mai.", "Henricus rex VII Kal. Mai.",
-          "tempore dni Henrici VII Kal. Mai."})
+          "Karolus IIII, Id. Mai. 1350", "Clemens PP. VI Kal. Iul.", "INNOCENTIUS IV Kal. Mai.",
+          "Henricus rex VII Kal. Mai.", "tempore dni Henrici VII Kal. Mai."})
         EXPECT_EQ(LatinToModern(clause, {}).text, "ERRORE - Data non corretta") << clause;
     EXPECT_EQ(LatinToModern("Innocentius IV, die V Iunii anno 1250", {}).text, "05 Giugno 1250");
     EXPECT_EQ(LatinToModern("Leo X, VI Id. Mai. 1520", {}).text, "10 Maggio 1520");
+    // (nor witnesses named in the genitive, who may bear a pope's name)
+    EXPECT_EQ(LatinToModern("in presentia testium Petri et Martini VI Non. Jul.", {}).text,
+              "02 Luglio");
     for (const std::string place :
          {"apud Sanctum Petrum", "Laterani", "Parisius", "per manum Petri"})
         EXPECT_EQ(LatinToModern("Datum " + place + " VIII Kal. Iunii", {}).text, "25 Maggio")

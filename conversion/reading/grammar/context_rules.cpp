@@ -150,9 +150,9 @@ bool IsRulersName(const Words &words, std::size_t i) {
             return NameStem(AsKey(name)) == stem ||
                    (!genitive.empty() && NameStem(AsKey(genitive)) == stem);
         });
-    // (in the genitive after "tempore", or a pope's or a king's name alone: "Gregorii IX", never
-    // a place's "Laterani")
-    const bool genitive = key.ends_with('i') && (after({"tempore"}) || ruler);
+    // (in the genitive only after "tempore": "testium Petri et Martini VI Non." are witnesses,
+    // "Laterani" a place)
+    const bool genitive = key.ends_with('i') && after({"tempore"});
     if (!nominative && !genitive)
         return false;
     return ruler || FeastAt(words, i).has_value();
@@ -511,10 +511,18 @@ void CountOfThingsRule(const Words &words, std::size_t at, Phrases &phrases) {
                ((!words[i].capital && words.countsThings(i)) || cut(i));
     };
     // (and the metal or the coin's kind after the word: "marcis argenti", "florenos auri")
+    // (with the metal after the things' word, not where they have their sum before them: "pro
+    // dccxlix florenos auri VI Iduum")
+    const auto counted = [&words](std::size_t i) {
+        return i >= 1 && !words.parted(i) &&
+               (words.mayBeNumber(i - 1) || words.numeralOf(i - 1) > 0);
+    };
     const auto thingsBefore = [&](std::size_t i) {
-        return things(i) || (i >= 1 && !words.parted(i) && things(i - 1) &&
-                             IsOneOf(words[i].key, {"argenti", "auri", "puri", "monete", "monetae",
-                                                    "usualis", "parvorum", "grossorum"}));
+        if (things(i))
+            return true;
+        return i >= 1 && !words.parted(i) && things(i - 1) && !counted(i - 1) &&
+               IsOneOf(words[i].key, {"argenti", "auri", "puri", "monete", "monetae", "usualis",
+                                      "parvorum", "grossorum"});
     };
     // "§ 1520", "¶ 12", "# 3": the number of a paragraph or an item, read beside the others
     if (at >= 1) {
