@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tempidex {
 namespace {
@@ -141,29 +142,36 @@ bool IsRulersName(const Words &words, std::size_t i) {
     const bool nominative = key.ends_with("us") || key.ends_with("ens") || key.ends_with("x") ||
                             key.ends_with("er") || key.ends_with("or") ||
                             IsOneOf(key, {"leo", "otto"});
-    const std::string stem = NameStem(key);
-    // (Gregorius, Gregorii: the nominative's stem, or the genitive's of a name in -us)
-    const bool ruler =
-        std::any_of(RulersNames.begin(), RulersNames.end(), [&stem](std::string_view name) {
-            const std::string genitive =
-                name.ends_with("us") ? std::string(name.substr(0, name.size() - 2)) + "i" : "";
-            return NameStem(AsKey(name)) == stem ||
-                   (!genitive.empty() && NameStem(AsKey(genitive)) == stem);
-        });
     // (in the genitive only after "tempore": "testium Petri et Martini VI Non." are witnesses,
     // "Laterani" a place)
     const bool genitive = key.ends_with('i') && after({"tempore"});
     if (!nominative && !genitive)
         return false;
-    return ruler || FeastAt(words, i).has_value();
+    const std::string stem = NameStem(key);
+    // (Gregorius, Gregorii: the nominative's stem, or the genitive's of a name in -us)
+    static const std::vector<std::string> stems = [] {
+        std::vector<std::string> all;
+        for (const std::string_view name : RulersNames) {
+            all.push_back(NameStem(AsKey(name)));
+            if (name.ends_with("us"))
+                all.push_back(NameStem(AsKey(std::string(name.substr(0, name.size() - 2)) + "i")));
+        }
+        return all;
+    }();
+    return std::find(stems.begin(), stems.end(), stem) != stems.end() ||
+           FeastAt(words, i).has_value();
 }
 
 // Whether a word is a man's title or office, after the initial of his name: "I. episcopo",
 // "P. abbas", "G. notarius" (its cases alike).
 bool IsMansTitle(std::string_view key) {
-    const std::string stem = NameStem(key);
-    return std::any_of(MensTitles.begin(), MensTitles.end(),
-                       [&stem](std::string_view title) { return NameStem(AsKey(title)) == stem; });
+    static const std::vector<std::string> stems = [] {
+        std::vector<std::string> all;
+        for (const std::string_view title : MensTitles)
+            all.push_back(NameStem(AsKey(title)));
+        return all;
+    }();
+    return std::find(stems.begin(), stems.end(), NameStem(key)) != stems.end();
 }
 
 } // namespace
@@ -337,8 +345,10 @@ void InitialsRule(const Words &words, std::size_t at, Phrases &phrases) {
     // "I. episcopo", "L. abbate", "C. de Rubeis", "l., abbate": a letter before a man's title
     // or his "de", even right after a year in numerals, which it may also end (MCCCXXIII I.
     // episcopo is 1323 or 1324; mcccx l. abbate 1310 or 1340): both are read.
+    // (most letters alone are of "a. d." and the like, before a word of one letter or a keyword)
     if (words[at].dotted && words[at].text.size() == 1 && !words[at].gloss &&
-        at + 1 < words.size() && (words[at + 1].key == "de" || IsMansTitle(words[at + 1].key)))
+        at + 1 < words.size() && words[at + 1].key.size() >= 2 &&
+        (words[at + 1].key == "de" || IsMansTitle(words[at + 1].key)))
         phrases.push_back(Spanning(PhraseKind::Initials, at, at + 1));
     if (!IsLetterAlone(words, at) || (at >= 1 && IsLetterAlone(words, at - 1) && !words.parted(at)))
         return;
