@@ -986,9 +986,10 @@ TEST(DatingClause, ReadsTheDayTheSourceMeans) {
         {"Data Rome III, Idus Septembris", "11 Settembre"},
         {"Datum Rome apud Sanctum Petrum tertio, nonas Septembris Anno primo.", "03 Settembre"},
         {"anno Domini MCCXXV, XV Kal. Sext.", "18 Luglio 1225"},
-        // "etc." for the thousand and hundreds left out; "post kalendas", some day after them
-        {"Datum Hafnis 8. Kl. Decembris anno domini etc. L. octavo.",
-         tempidex::ErrorYearNotCorrect},
+        // "etc." for the thousand and hundreds left out, the date without a year; "post
+        // kalendas", some day after them
+        {"Datum Hafnis 8. Kl. Decembris anno domini etc. L. octavo.", "24 Novembre"},
+        {"Datum anno domini etc. CCCXL, VIII Kal. Dec.", tempidex::ErrorYearNotCorrect},
         {"Datum anno Domini etc. MCCCCLVIII, VIII Kal. Dec.", "24 Novembre 1458"},
         {"Datavit die lunis proximo post kalendas marcias anno DCCCLXX",
          tempidex::ErrorDateNotCorrect},

@@ -202,15 +202,22 @@ void FormulaYearRule(const Words &words, std::size_t at, Phrases &phrases) {
                     break;
                 }
         // "anno domini etc. L. octavo": the thousand and hundreds left out with the etc., as
-        // late medieval scribes wrote 1458; never the year 58
+        // late medieval scribes wrote 1458; never the year 58, but a year without its century,
+        // which the date is answered without
         if (i > at + 1 && words[i - 1].key == "etc")
-            for (std::size_t k = added; k < phrases.size(); ++k)
-                if (Phrase &p = phrases[k]; p.kind == PhraseKind::Year && p.year > 0 &&
-                                            p.year < 1000 && p.fault == PhraseFault::None) {
+            for (std::size_t k = added; k < phrases.size(); ++k) {
+                Phrase &p = phrases[k];
+                if (p.kind != PhraseKind::Year || p.year <= 0 || p.year >= 1000 ||
+                    p.fault != PhraseFault::None)
+                    continue;
+                if (p.year < 100) {
+                    p = ElsewherePhrase(YearElsewhere::NoCentury, p.begin, p.end);
+                } else {
                     p.fault = PhraseFault::Year;
                     p.faultBegin = static_cast<std::uint8_t>(i);
                     p.faultEnd = p.end;
                 }
+            }
         return;
     }
     // "die 29 m. Iunii, a. 1950", as the Holy See's acts print it: "a." before a number in a
