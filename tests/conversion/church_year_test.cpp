@@ -967,10 +967,19 @@ TEST(ChurchYear, ACommaNeverPartsTheNamesOfOneFeast) {
         EXPECT_EQ(LatinToModern("die beatorum " + pair + " anno 1366", {}).text, "23 Agosto 1366")
             << pair;
     for (const std::string clause :
-         {"in festo sanctorum Tiburcii, Valeriani et Maximi anno 1402",
-          "festum Sancti Martini, estivalis anno 1277", "in festo Martini translati anno 1300",
-          "in festo Iohannis baptiste decollati anno 1300"})
+         {"in festo Martini translati anno 1300", "in festo Iohannis baptiste decollati anno 1300",
+          "in festo sancte Katherine, de Senis anno 1480"})
         EXPECT_TRUE(LatinToModern(clause, {}).failed) << clause;
+    for (const auto &[clause, day] : std::vector<std::pair<std::string, std::string>>{
+             {"in festo sanctorum Tiburcii, Valeriani et Maximi anno 1402", "14 Aprile 1402"},
+             {"festum Sancti Martini, estivalis anno 1277", "04 Luglio 1277"},
+             {"in festo sancti Ludovici, episcopi anno domini 1340", "19 Agosto 1340"},
+             {"in crastino sancti Nicolai, de Tolentino anno 1450", "11 Settembre 1450"},
+             {"in festo sancti Michaelis, in monte Gargano anno 1340", "08 Maggio 1340"},
+             {"in festo sancti Anselmi, Lucensis anno 1480", "18 Marzo 1480"},
+             {"in festo sancti Martini, in presencia nostra anno 1300", "11 Novembre 1300"},
+             {"Datum mcdxlvjº die Agnetis : secundum cursum Romane curie.", "21 Gennaio 1446"}})
+        EXPECT_EQ(LatinToModern(clause, {}).text, day) << clause;
     // (a preposition after the comma begins the next phrase; "atque" may join two epithets)
     EXPECT_EQ(
         LatinToModern("die jovis post festum sancti Luce, de consensu parcium anno 1254", {}).text,

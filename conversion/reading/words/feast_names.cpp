@@ -260,7 +260,22 @@ std::optional<FeastRead> FeastAt(const Words &words, std::size_t at, std::string
         // (two saints' names joined by "et", "ac" or "atque", a comma before it or not:
         // "beatorum Tymothei, et Apollinaris", "Marci ac Marcelliani")
         const bool joins = IsOneOf(words[i].key, {"et", "ac", "atque"});
-        if (words[i].gloss || (i > at && words[i].pause && !joins))
+        // (and a comma before a word that goes on with a name the table holds: "Ludovici,
+        // episcopi", "Nicolai, de Tolentino")
+        // (a comma only, and not before "secundum", which begins the style after a feast's
+        // name: "die Agnetis: secundum cursum Romane curie" is no St Agnes's second feast)
+        const auto goesOn = [&] {
+            if (read.empty() || words[i].key == "secundum" ||
+                words.marksAfter(i - 1).find_first_of(",") == std::string_view::npos ||
+                words.marksAfter(i - 1).find_first_of(";:") != std::string_view::npos)
+                return false;
+            const std::string joined =
+                Joined(read, read.size()) + " " + ReadNameWord(words[i].key).stem;
+            const auto next = index.names.lower_bound(joined);
+            return next != index.names.end() && next->first.starts_with(joined) &&
+                   (next->first.size() == joined.size() || next->first[joined.size()] == ' ');
+        };
+        if (words[i].gloss || (i > at && words[i].pause && !joins && !goesOn()))
             break;
         NameWord word = ReadNameWord(joins ? std::string_view("et") : words[i].key);
         // nativitatis beatae virginis: the Virgin alone, after one of her feasts, is Mary

@@ -186,11 +186,23 @@ bool QualifiedAfter(const Words &words, std::size_t end, bool sharedBy) {
     // (past a comma too where the word after it says which feast or joins another saint:
     // "Martini, estivalis", "Tymothei, et Apollinaris")
     // (not a preposition there, which begins the next phrase: "sancti Luce, de consensu")
+    // (and an epithet, "Ludovici, episcopi"; a place's adjective, "Anselmi, Lucensis"; a
+    // preposition before a name or a place, "Nicolai, de Tolentino", "Michaelis, in monte
+    // Gargano")
     const auto pastAComma = [&](std::size_t i) {
-        return i == end &&
-               (IsOneOf(words[i].key, {"et", "ac", "atque"}) ||
-                (!IsOneOf(words[i].key, {"ad", "de", "in"}) &&
-                 IsOneOf(qualifiers, NameStem(words[i].key), DeclensionsOf(words[i].key))));
+        if (i != end)
+            return false;
+        const std::string stem = NameStem(words[i].key);
+        const unsigned declensions = DeclensionsOf(words[i].key);
+        if (IsOneOf(words[i].key, {"ad", "de", "in"}))
+            return i + 1 < words.size() && !words[i + 1].pause &&
+                   (words[i + 1].capital || IsOneOf(qualifiersAfterIn, NameStem(words[i + 1].key),
+                                                    DeclensionsOf(words[i + 1].key)));
+        return IsOneOf(words[i].key, {"et", "ac", "atque"}) ||
+               IsOneOf(qualifiers, stem, declensions) || IsOneOf(epithets, stem, declensions) ||
+               (words[i].capital &&
+                (words[i].key.ends_with("ensis") || words[i].key.ends_with("ensi") ||
+                 words[i].key.ends_with("ensem")));
     };
     for (std::size_t i = end;
          i < words.size() && (!words[i].pause || pastAComma(i)) && !words[i].gloss; ++i) {
