@@ -978,7 +978,8 @@ TEST(ChurchYear, ACommaNeverPartsTheNamesOfOneFeast) {
              {"in festo sancti Michaelis, in monte Gargano anno 1340", "08 Maggio 1340"},
              {"in festo sancti Anselmi, Lucensis anno 1480", "18 Marzo 1480"},
              {"in festo sancti Martini, in presencia nostra anno 1300", "11 Novembre 1300"},
-             {"Datum mcdxlvjº die Agnetis : secundum cursum Romane curie.", "21 Gennaio 1446"}})
+             {"Datum mcdxlvjº die Agnetis : secundum cursum Romane curie.", "21 Gennaio 1446"},
+             {"Datum mcdxlvjº die Agnetis, secundum cursum Romane curie.", "21 Gennaio 1446"}})
         EXPECT_EQ(LatinToModern(clause, {}).text, day) << clause;
     // (a preposition after the comma begins the next phrase; "atque" may join two epithets)
     EXPECT_EQ(
