@@ -968,7 +968,11 @@ TEST(ChurchYear, ACommaNeverPartsTheNamesOfOneFeast) {
             << pair;
     for (const std::string clause :
          {"in festo Martini translati anno 1300", "in festo Iohannis baptiste decollati anno 1300",
-          "in festo sancte Katherine, de Senis anno 1480"})
+          "in festo sancte Katherine, de Senis anno 1480",
+          // (a title after the comma that is the next phrase's, or a nation's before its title)
+          "in festo sancti Ludovici, episcopo presente anno 1340",
+          "in festo sancti Stephani, regis mandato anno 1340",
+          "in festo sancti Stephani, Ungarie regis anno domini 1320"})
         EXPECT_TRUE(LatinToModern(clause, {}).failed) << clause;
     for (const auto &[clause, day] : std::vector<std::pair<std::string, std::string>>{
              {"in festo sanctorum Tiburcii, Valeriani et Maximi anno 1402", "14 Aprile 1402"},

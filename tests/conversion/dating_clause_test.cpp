@@ -990,6 +990,7 @@ TEST(DatingClause, ReadsTheDayTheSourceMeans) {
         // kalendas", some day after them
         {"Datum Hafnis 8. Kl. Decembris anno domini etc. L. octavo.", "24 Novembre"},
         {"Datum anno domini etc. CCCXL, VIII Kal. Dec.", tempidex::ErrorYearNotCorrect},
+        {"anno domini etc. IIII Nonas Maii", tempidex::ErrorYearNotCorrect}, // or its count
         {"Datum anno Domini etc. MCCCCLVIII, VIII Kal. Dec.", "24 Novembre 1458"},
         {"Datavit die lunis proximo post kalendas marcias anno DCCCLXX",
          tempidex::ErrorDateNotCorrect},

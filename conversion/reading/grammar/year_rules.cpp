@@ -210,7 +210,10 @@ void FormulaYearRule(const Words &words, std::size_t at, Phrases &phrases) {
                 if (p.kind != PhraseKind::Year || p.year <= 0 || p.year >= 1000 ||
                     p.fault != PhraseFault::None)
                     continue;
-                if (p.year < 100) {
+                // (not before a named day, whose count it may be: "anno domini etc. IIII
+                // Nonas Maii")
+                const bool countsADay = words.is(p.end, Kind::Reference) && !words.parted(p.end);
+                if (p.year < 100 && !countsADay) {
                     p = ElsewherePhrase(YearElsewhere::NoCentury, p.begin, p.end);
                 } else {
                     p.fault = PhraseFault::Year;

@@ -272,8 +272,19 @@ std::optional<FeastRead> FeastAt(const Words &words, std::size_t at, std::string
             const std::string joined =
                 Joined(read, read.size()) + " " + ReadNameWord(words[i].key).stem;
             const auto next = index.names.lower_bound(joined);
-            return next != index.names.end() && next->first.starts_with(joined) &&
-                   (next->first.size() == joined.size() || next->first[joined.size()] == ' ');
+            if (next == index.names.end() || !next->first.starts_with(joined) ||
+                (next->first.size() != joined.size() && next->first[joined.size()] != ' '))
+                return false;
+            // (and where the word ends the phrase, or goes on with the name: "Ludovici,
+            // episcopi anno", not "Ludovici, episcopo presente" or "Stephani, regis mandato")
+            const std::size_t after = i + 1;
+            if (after >= words.size() || words.parted(after) || words.is(after, Kind::Anno) ||
+                words.is(after, Kind::Formula) || words.mayBeNumber(after) ||
+                words.numeralOf(after) > 0)
+                return true;
+            const std::string further = joined + " " + ReadNameWord(words[after].key).stem;
+            const auto longer = index.names.lower_bound(further);
+            return longer != index.names.end() && longer->first.starts_with(further);
         };
         if (words[i].gloss || (i > at && words[i].pause && !joins && !goesOn()))
             break;

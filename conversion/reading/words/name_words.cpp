@@ -198,7 +198,11 @@ bool QualifiedAfter(const Words &words, std::size_t end, bool sharedBy) {
             return i + 1 < words.size() && !words[i + 1].pause &&
                    (words[i + 1].capital || IsOneOf(qualifiersAfterIn, NameStem(words[i + 1].key),
                                                     DeclensionsOf(words[i + 1].key)));
-        return IsOneOf(words[i].key, {"et", "ac", "atque"}) ||
+        // (and a nation's name before the title: "Stephani, Ungarie regis")
+        const bool nationsTitle =
+            words[i].capital && i + 1 < words.size() && !words[i + 1].pause &&
+            IsOneOf(epithets, NameStem(words[i + 1].key), DeclensionsOf(words[i + 1].key));
+        return IsOneOf(words[i].key, {"et", "ac", "atque"}) || nationsTitle ||
                IsOneOf(qualifiers, stem, declensions) || IsOneOf(epithets, stem, declensions) ||
                (words[i].capital &&
                 (words[i].key.ends_with("ensis") || words[i].key.ends_with("ensi") ||
